@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/platform.h"
+
+namespace Quillon {
+
+/// One run of the app: the window, the scene and the frame loop. There is one at a time, and all PerRun state ends
+/// with it. A frame goes: input, starts, answers from the network, updates, routines, tweens, triggers, late updates,
+/// end-of-frame routines, sound, destruction.
+class Engine {
+public:
+    /// Prepares the process and makes the application object, which must outlive every engine.
+    static std::shared_ptr<void> InitializeProcess(int& pArgumentCount, char** pArguments);
+
+    Engine(Platform& pPlatform, Platform::Setup pSetup);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    /// Steps in real time and draws until the window is closed. Returns the exit code.
+    int Run();
+    /// Advances one frame.
+    void Step(float pSeconds);
+
+    // For the engine's own parts.
+    static Platform& Outside();
+    static const Platform::Setup& Given();
+
+private:
+    Platform& _platform;
+    Platform::Setup _setup;
+};
+
+} // namespace Quillon

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/lifetime.h"
+
+#include <string_view>
+
+namespace Quillon {
+
+class ObjectRef;
+class SceneObject;
+
+/// Controls and labels describe themselves to the screen reader; this is for everything else.
+namespace ScreenReader {
+
+/// The user has a screen reader switched on.
+bool IsEnabled();
+/// Enabled and not paused.
+bool IsActive();
+
+/// Takes the controls away from the screen reader, during play or loading, until Resume or until the owner ends.
+/// Say still speaks meanwhile.
+void Pause(const Owner& pOwner);
+void Resume(const Owner& pOwner);
+
+enum class Manner {
+    /// After what is being said.
+    Queue,
+    /// Cuts off what is being said.
+    Interrupt,
+    /// Cuts off what is being said and is itself heard to its end.
+    Insist,
+};
+
+/// Does nothing unless a screen reader is enabled.
+void Say(std::string_view pText, Manner pManner = Manner::Interrupt);
+void StopSpeaking();
+/// Turns false by itself even if the speech engine stalls.
+bool IsSpeaking();
+
+/// Moves the focus to a control or label, if a screen reader is enabled. It is the keyboard's focus too.
+void Focus(const ObjectRef& pObject);
+SceneObject* Focused();
+
+} // namespace ScreenReader
+} // namespace Quillon

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Small flags that the app keeps in its data folder. Every change is written at once.
+namespace Quillon::Preferences {
+
+bool HasKey(std::string_view pKey);
+int GetInt(std::string_view pKey, int pDefault = 0);
+std::string GetString(std::string_view pKey, std::string_view pDefault = {});
+void SetInt(std::string_view pKey, int pValue);
+void SetString(std::string_view pKey, std::string_view pValue);
+void DeleteKey(std::string_view pKey);
+
+} // namespace Quillon::Preferences
