@@ -1,0 +1,7 @@
+#include "avatar/module.h"
+
+namespace Quillon::Kinetra {
+
+void RegisterAvatar() {}
+
+} // namespace Quillon::Kinetra

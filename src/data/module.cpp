@@ -1,0 +1,7 @@
+#include "data/module.h"
+
+namespace Quillon::Kinetra {
+
+void RegisterData() {}
+
+} // namespace Quillon::Kinetra

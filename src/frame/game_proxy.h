@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+#include "frame/bus/proxy.h"
+
+namespace Quillon::Kinetra {
+
+enum class GameID;
+
+struct GameModel : Model {
+    GameID gameID{};
+    /// What a first-run tour points at.
+    Handle<SceneObject> onboardingTarget;
+};
+
+/// Remembers which mini-game is, or last was, in play.
+class GameProxy final : public Proxy {
+public:
+    GameID GetGameID() const { return _gameModel.gameID; }
+    void SetGameID(GameID pId) { _gameModel.gameID = pId; }
+    SceneObject* GetOnboardingTarget() const { return _gameModel.onboardingTarget.Get(); }
+    void SetOnboardingTarget(SceneObject* pTarget) { _gameModel.onboardingTarget = pTarget; }
+
+private:
+    GameModel _gameModel;
+};
+
+} // namespace Quillon::Kinetra

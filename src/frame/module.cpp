@@ -1,0 +1,7 @@
+#include "frame/module.h"
+
+namespace Quillon::Kinetra {
+
+void RegisterFrame() {}
+
+} // namespace Quillon::Kinetra

@@ -1,0 +1,7 @@
+#include "frontend/module.h"
+
+namespace Quillon::Kinetra {
+
+void RegisterFrontend() {}
+
+} // namespace Quillon::Kinetra

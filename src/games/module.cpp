@@ -1,0 +1,7 @@
+#include "games/module.h"
+
+namespace Quillon::Kinetra {
+
+void RegisterGames() {}
+
+} // namespace Quillon::Kinetra

@@ -1,0 +1,7 @@
+#include "grownups/module.h"
+
+namespace Quillon::Kinetra {
+
+void RegisterGrownups() {}
+
+} // namespace Quillon::Kinetra

@@ -1,0 +1,7 @@
+#include "services/module.h"
+
+namespace Quillon::Kinetra {
+
+void RegisterServices() {}
+
+} // namespace Quillon::Kinetra

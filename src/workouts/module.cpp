@@ -1,0 +1,7 @@
+#include "workouts/module.h"
+
+namespace Quillon::Kinetra {
+
+void RegisterWorkouts() {}
+
+} // namespace Quillon::Kinetra
