@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/scene/scene_object.h"
+
 namespace Quillon::Kinetra {
 
-/// Names this folder's components for the templates and fills the hooks that earlier folders left for it.
+/// Fills the start-up hooks that register the player's, the parent's and the teacher's proxies.
 void RegisterData();
+/// Adds the data manager and the sync client to the launch scene.
+void AddDataManagers(SceneObject& pParent);
 
 } // namespace Quillon::Kinetra

@@ -20,8 +20,7 @@ public:
     Body(const char* pText) : _value(std::string(pText)) {}
     Body(std::string_view pText) : _value(std::string(pText)) {}
     template <class T>
-        requires(!std::is_same_v<T, Body>)
-    Body(T pValue) {
+    requires(!std::is_same_v<T, Body>) Body(T pValue) {
         if constexpr (std::is_convertible_v<T, std::shared_ptr<Payload>>)
             _value = std::shared_ptr<Payload>(std::move(pValue));
         else

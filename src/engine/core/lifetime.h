@@ -59,8 +59,7 @@ public:
     Handle(T* pObject) : _object(pObject), _life(pObject ? pObject->Life() : Lifetime()) {}
     Handle(T& pObject) : Handle(&pObject) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& pOther) : Handle(pOther.Get()) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& pOther) : Handle(pOther.Get()) {}
 
     T* Get() const { return _life.IsAlive() ? _object : nullptr; }
     explicit operator bool() const { return _life.IsAlive(); }

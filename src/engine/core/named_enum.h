@@ -11,7 +11,9 @@
 #define QUILLON_NESTED_ENUM(Name, ...) QUILLON_ENUM_IMPL(friend, Name, __VA_ARGS__)
 #define QUILLON_ENUM_IMPL(Linkage, Name, ...)                                                                          \
     enum class Name { __VA_ARGS__ };                                                                                   \
-    Linkage constexpr std::string_view EnumDeclaration(Name) { return #__VA_ARGS__; }                                  \
+    Linkage constexpr std::string_view EnumDeclaration(Name) {                                                         \
+        return #__VA_ARGS__;                                                                                           \
+    }                                                                                                                  \
     static_assert(true)
 
 namespace Quillon {

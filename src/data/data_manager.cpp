@@ -1,0 +1,183 @@
+#include "data/data_manager.h"
+
+#include "data/data_manager_mediator.h"
+#include "data/parent_proxy.h"
+#include "data/store/edits.h"
+#include "data/store/profile_check.h"
+#include "data/store/transfer.h"
+#include "data/teacher_proxy.h"
+#include "data/user_proxy.h"
+#include "engine/core/per_run.h"
+#include "engine/io/files.h"
+
+#include <QScopeGuard>
+
+namespace Quillon::Kinetra {
+namespace {
+
+PerRun<Handle<DataManager>> s_Instance;
+
+UserList DecodeUsers(const StoreDocument& pDocument) {
+    UserList users = pDocument.Users();
+    for (const UserDataPtr& user : users) {
+        MendProfile(*user);
+        if (user->Gender.empty())
+            user->Gender = "Girl";
+    }
+    return users;
+}
+
+void ClearActivePlayer() {
+    if (UserProxy* proxy = Facade::RetrieveProxy<UserProxy>())
+        proxy->SetUser(nullptr);
+}
+
+} // namespace
+
+/// The file as it was read, and the keys that have been decoded in order to change them.
+struct DataManager::Draft {
+    StoreDocument document;
+    std::optional<UserList> users = {};
+    ParentDataModelPtr parent = {};
+    TeacherDataModelPtr teacher = {};
+};
+
+DataManager::DataManager() : _store(Files::DataFolder()), _teams(Files::DataFolder()) {}
+
+DataManager::~DataManager() = default;
+
+DataManager& DataManager::Instance() {
+    return **s_Instance;
+}
+
+void DataManager::OnCreated() {
+    s_Instance = this;
+    _mediator = MakeMediator<DataManagerMediator>(*this);
+    _teams.Check();
+}
+
+TeamDataPtr DataManager::GetTeamByAbbreviation(std::string_view pAbbreviation) {
+    const TeamList& teams = GetCachedTeams();
+    const auto found = std::ranges::find(teams, pAbbreviation, &TeamData::Abbreviation);
+    return found != teams.end() ? *found : nullptr;
+}
+
+bool DataManager::InOneSave(const Action& pRequests) {
+    if (_draft) {
+        pRequests();
+        return true;
+    }
+
+    std::optional<StoreDocument> document = _store.Read();
+    if (!document)
+        return false;
+    _draft = std::make_unique<Draft>(Draft{std::move(*document)});
+    const auto endDraft = qScopeGuard([this] { _draft.reset(); });
+    pRequests();
+
+    if (!_draft->users && !_draft->parent && !_draft->teacher)
+        return true;
+    if (_draft->users && !_draft->users->empty())
+        _draft->document.Put(*_draft->users);
+    if (_draft->parent)
+        _draft->document.Put(*_draft->parent);
+    if (_draft->teacher)
+        _draft->document.Put(*_draft->teacher);
+    if (!_store.Write(_draft->document))
+        return false;
+    Publish(*_draft);
+    return true;
+}
+
+void DataManager::Publish(const Draft& pSaved) {
+    if (auto* proxy = Facade::RetrieveProxy<ParentProxy>(); proxy && pSaved.parent)
+        proxy->SetParentData(pSaved.parent);
+    if (auto* proxy = Facade::RetrieveProxy<TeacherProxy>(); proxy && pSaved.teacher)
+        proxy->SetTeacherData(pSaved.teacher);
+
+    // The active player may be in mid-game with unsaved counters, so only the store's own fields are taken over.
+    const auto* proxy = Facade::RetrieveProxy<UserProxy>();
+    const UserDataPtr active = proxy ? proxy->GetUser() : nullptr;
+    if (active && !active->IsTempUser && pSaved.users) {
+        if (const UserDataPtr stored = Edits::FindUser(*pSaved.users, active->Index))
+            Edits::TakeStoreOwnedFields(*active, *stored);
+    }
+}
+
+UserList DataManager::LoadUsers() {
+    UserList users = DecodeUsers(_store.Read().value_or(StoreDocument()));
+    for (const UserDataPtr& user : users)
+        user->Team = GetTeamByAbbreviation(user->TeamAbbreviation);
+    return users;
+}
+
+ParentDataModelPtr DataManager::LoadParentData() {
+    return std::make_shared<ParentDataModel>(_store.Read().value_or(StoreDocument()).ParentData());
+}
+
+TeacherDataModelPtr DataManager::LoadTeacherData() {
+    return std::make_shared<TeacherDataModel>(_store.Read().value_or(StoreDocument()).TeacherData());
+}
+
+void DataManager::SetUserData(const UserDataPtr& pUser) {
+    ChangeUsers([&](UserList& pUsers) { Edits::PutUser(pUsers, pUser); });
+}
+
+void DataManager::SetParentData(const ParentDataModelPtr& pParent) {
+    InOneSave([&] { _draft->parent = pParent; });
+}
+
+void DataManager::SetTeacherData(const TeacherDataModelPtr& pTeacher) {
+    InOneSave([&] { _draft->teacher = pTeacher; });
+}
+
+void DataManager::DeleteAllUserData() {
+    const bool saved = InOneSave([this] {
+        _draft->users.reset();
+        _draft->document.Delete(StoreDocument::USERS);
+        ChangeParent([](ParentDataModel& pParent) {
+            pParent.ChildData.clear();
+            Edits::CompleteChildren(pParent);
+        });
+    });
+    if (saved)
+        ClearActivePlayer();
+}
+
+void DataManager::ChangeUsers(const std::function<void(UserList&)>& pChange) {
+    InOneSave([&] {
+        if (!_draft->users)
+            _draft->users = DecodeUsers(_draft->document);
+        pChange(*_draft->users);
+    });
+}
+
+void DataManager::ChangeParent(const std::function<void(ParentDataModel&)>& pChange) {
+    InOneSave([&] {
+        if (!_draft->parent)
+            _draft->parent = std::make_shared<ParentDataModel>(_draft->document.ParentData());
+        pChange(*_draft->parent);
+    });
+}
+
+void DataManager::ChangeTeacher(const std::function<void(TeacherDataModel&)>& pChange) {
+    InOneSave([&] {
+        if (!_draft->teacher)
+            _draft->teacher = std::make_shared<TeacherDataModel>(_draft->document.TeacherData());
+        pChange(*_draft->teacher);
+    });
+}
+
+std::string DataManager::GetExportData() {
+    return Transfer::Encode(_store.Read().value_or(StoreDocument()));
+}
+
+bool DataManager::SetImportData(std::string_view pText) {
+    std::optional<UserList> users = Transfer::Decode(pText);
+    if (!users || !InOneSave([&] { _draft->users = std::move(users); }))
+        return false;
+    ClearActivePlayer();
+    return true;
+}
+
+} // namespace Quillon::Kinetra

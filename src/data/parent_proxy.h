@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/records.h"
+#include "frame/bus/proxy.h"
+
+namespace Quillon::Kinetra {
+
+/// The parent's account as it was last saved. Every save replaces the record, so ask for it anew.
+class ParentProxy final : public Proxy {
+public:
+    explicit ParentProxy(ParentDataModelPtr pData) : _parentData(std::move(pData)) {}
+
+    ParentDataModelPtr ParentData() const { return _parentData; }
+    void SetParentData(ParentDataModelPtr pData) { _parentData = std::move(pData); }
+
+    void Save() { Save(_parentData); }
+    void Save(ParentDataModelPtr pModel);
+
+private:
+    ParentDataModelPtr _parentData;
+};
+
+} // namespace Quillon::Kinetra

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "data/store/store_format.h"
+
+#include <filesystem>
+
+namespace Quillon::Kinetra {
+
+/// The store on the disk. It is replaced whole or not at all, and a damaged one is kept under another name.
+class StoreFile {
+public:
+    static constexpr const char* NAME = "store.json";
+
+    explicit StoreFile(const std::filesystem::path& pFolder) : _path(pFolder / NAME) {}
+
+    /// Every key of the result can be decoded. None, with the reason logged, if the file must not be saved over.
+    std::optional<StoreDocument> Read();
+    /// A failure is logged and leaves the old file.
+    bool Write(const StoreDocument& pDocument);
+
+private:
+    bool MoveAside() const;
+
+    std::filesystem::path _path;
+    /// The text last checked or written, which need not be checked again.
+    std::optional<std::string> _soundText;
+};
+
+} // namespace Quillon::Kinetra

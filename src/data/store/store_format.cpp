@@ -1,0 +1,182 @@
+#include "data/store/store_format.h"
+
+#include "data/store/stored_keys.h"
+#include "engine/core/random.h"
+#include "frame/constants.h"
+
+#include <algorithm>
+
+namespace Quillon::Kinetra {
+namespace {
+
+/// Finds where the members of a JSON object begin and end, without decoding them.
+class Scanner {
+public:
+    explicit Scanner(std::string_view pText) : _text(pText) {}
+
+    bool AtEnd() {
+        _at = std::min(_text.find_first_not_of(" \t\r\n", _at), _text.size());
+        return _at == _text.size();
+    }
+
+    bool Take(char pChar) {
+        const bool found = !AtEnd() && _text[_at] == pChar;
+        _at += found;
+        return found;
+    }
+
+    /// A string's text between its quotes, escapes included.
+    std::optional<std::string_view> TakeString() {
+        if (!Take('"'))
+            return std::nullopt;
+        for (const size_t start = _at; _at < _text.size(); ++_at) {
+            if (_text[_at] == '"')
+                return _text.substr(start, _at++ - start);
+            _at += _text[_at] == '\\';
+        }
+        return std::nullopt;
+    }
+
+    /// An object's text with its braces.
+    std::optional<std::string_view> TakeObject() {
+        if (!Take('{'))
+            return std::nullopt;
+        const size_t start = _at - 1;
+        for (int depth = 1; _at < _text.size();) {
+            const char next = _text[_at];
+            if (next == '"') {
+                TakeString();
+                continue;
+            }
+            ++_at;
+            depth += (next == '{') - (next == '}');
+            if (depth == 0)
+                return _text.substr(start, _at - start);
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::string_view _text;
+    size_t _at = 0;
+};
+
+void GrantStartingLists(UserData& pUser) {
+    if (!pUser.UnlockedCelebrationsList) {
+        pUser.CurrentSelectedCelebration = Random::Pick(Constants::DEFAULT_CELEBRATIONS);
+        pUser.UnlockedCelebrationsList = Constants::DEFAULT_CELEBRATIONS;
+    }
+    if (!pUser.AchievementsToBeViewed)
+        pUser.AchievementsToBeViewed.emplace();
+}
+
+} // namespace
+
+StoreDocument StoreDocument::Parse(std::string_view pText) {
+    StoreDocument document;
+    document._isWhole = false;
+    Scanner scanner(pText);
+    if (!scanner.Take('{'))
+        return document;
+    while (!scanner.Take('}')) {
+        if (!document._entries.empty() && !scanner.Take(','))
+            return document;
+        const auto key = scanner.TakeString();
+        const auto text = key && scanner.Take(':') ? scanner.TakeObject() : std::nullopt;
+        if (!text || document.Has(*key))
+            return document;
+        document._entries.push_back({std::string(*key), std::string(*text)});
+    }
+    document._isWhole = scanner.AtEnd();
+    return document;
+}
+
+std::string StoreDocument::Text() const {
+    std::string text = "{";
+    for (const Entry& entry : _entries)
+        text.append(text.size() > 1 ? ",\"" : "\"").append(entry.key).append("\":").append(entry.text);
+    text += '}';
+    return text;
+}
+
+std::vector<std::string> StoreDocument::Keys() const {
+    std::vector<std::string> keys;
+    std::ranges::transform(_entries, std::back_inserter(keys), &Entry::key);
+    return keys;
+}
+
+bool StoreDocument::Has(std::string_view pKey) const {
+    return std::ranges::find(_entries, pKey, &Entry::key) != _entries.end();
+}
+
+void StoreDocument::Delete(std::string_view pKey) {
+    std::erase_if(_entries, [&](const Entry& pEntry) { return pEntry.key == pKey; });
+}
+
+StoreDocument StoreDocument::Only(std::string_view pKey) const {
+    StoreDocument reduced = *this;
+    std::erase_if(reduced._entries, [&](const Entry& pEntry) { return pEntry.key != pKey; });
+    return reduced;
+}
+
+template <class T>
+T StoreDocument::Decode(std::string_view pKey) const {
+    using RecordJson::Reader;
+    T value{};
+    if (const auto entry = std::ranges::find(_entries, pKey, &Entry::key); entry != _entries.end()) {
+        const Reader::Json json = Reader::Parse(entry->text);
+        Reader::Expect(json.contains("value"), "a value");
+        Reader::Member(json, "value", value);
+    }
+    return value;
+}
+
+bool StoreDocument::DropUnreadable() {
+    const size_t count = _entries.size();
+    const auto check = [this](std::string_view pKey, auto pDecode) {
+        try {
+            (this->*pDecode)();
+        } catch (const RecordJson::FormatError&) {
+            Delete(pKey);
+        }
+    };
+    check(USERS, &StoreDocument::Users);
+    check(PARENT_DATA, &StoreDocument::ParentData);
+    check(TEACHER_DATA, &StoreDocument::TeacherData);
+    return _entries.size() != count;
+}
+
+UserList StoreDocument::Users() const {
+    return Decode<UserList>(USERS);
+}
+
+ParentDataModel StoreDocument::ParentData() const {
+    return Decode<ParentDataModel>(PARENT_DATA);
+}
+
+TeacherDataModel StoreDocument::TeacherData() const {
+    return Decode<TeacherDataModel>(TEACHER_DATA);
+}
+
+void StoreDocument::Put(const UserList& pUsers) {
+    PutText(USERS, "UserList", RecordJson::ToJson(pUsers));
+    for (const UserDataPtr& user : pUsers)
+        GrantStartingLists(*user);
+}
+
+void StoreDocument::Put(const ParentDataModel& pParent) {
+    PutText(PARENT_DATA, "ParentDataModel", RecordJson::ToJson(pParent));
+}
+
+void StoreDocument::Put(const TeacherDataModel& pTeacher) {
+    PutText(TEACHER_DATA, "TeacherDataModel", RecordJson::ToJson(pTeacher));
+}
+
+void StoreDocument::PutText(std::string_view pKey, std::string_view pType, std::string_view pValue) {
+    Delete(pKey);
+    _entries.insert(_entries.begin(),
+                    {std::string(pKey),
+                     fmt::format(R"({{"__type":"Quillon.Kinetra.DataModels.{},Kinetra","value":{}}})", pType, pValue)});
+}
+
+} // namespace Quillon::Kinetra
