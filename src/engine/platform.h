@@ -10,6 +10,8 @@
 
 namespace Quillon {
 
+struct Reminder;
+
 /// The world outside the app. The program hands the engine the real one and a test its own.
 class Platform {
 public:
@@ -30,6 +32,8 @@ public:
     /// None if there is no sensor.
     virtual std::optional<Vec3> Acceleration() = 0;
     virtual bool OpenUrl(const std::string& pUrl) = 0;
+    /// False if there is nowhere to show it.
+    virtual bool ShowReminder(const Reminder&) { return false; }
 
     virtual bool IsScreenReaderOn() = 0;
     virtual void Speak(const std::string& pText) = 0;

@@ -1,0 +1,117 @@
+#include "engine/desktop/reminders.h"
+
+#include "engine/core/log.h"
+#include "engine/io/files.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QGuiApplication>
+#include <QLockFile>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace Quillon {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int NOTIFY_TIMEOUT_MS = 2000;
+constexpr int LOCK_TIMEOUT_MS = 3000;
+
+// Times are kept without a zone, so that six in the evening stays six in the evening after a journey.
+constexpr auto TIME_FORMAT = "yyyy-MM-ddTHH:mm:ss";
+
+std::string ToJson(const std::vector<Reminder>& pReminders) {
+    Json list = Json::array();
+    for (const auto& [id, title, text, time] : pReminders)
+        list.push_back({{"id", id},
+                        {"title", title},
+                        {"text", text},
+                        {"time", time.toLocalTime().toString(TIME_FORMAT).toStdString()}});
+    return list.dump(1, ' ', false, Json::error_handler_t::replace);
+}
+
+} // namespace
+
+ReminderFile::ReminderFile(const std::filesystem::path& pDataFolder) : _path(pDataFolder / "reminders.json") {}
+
+std::vector<Reminder> ReminderFile::Pending() const {
+    std::vector<Reminder> reminders;
+    for (const Json& entry : Json::parse(Files::Read(_path).value_or("[]"), nullptr, false)) {
+        try {
+            const auto time = QDateTime::fromString(QString::fromStdString(entry.at("time")), TIME_FORMAT);
+            if (time.isValid())
+                reminders.push_back({entry.at("id"), entry.at("title"), entry.at("text"), time});
+        } catch (const Json::exception&) {
+            Log::Warning("A damaged reminder was dropped");
+        }
+    }
+    std::ranges::stable_sort(reminders, std::less(), &Reminder::time);
+    return reminders;
+}
+
+void ReminderFile::Change(const std::function<void(std::vector<Reminder>&)>& pChange) const {
+    QLockFile lock(QString::fromStdString(_path.string() + ".lock"));
+    if (!lock.tryLock(LOCK_TIMEOUT_MS)) {
+        Log::Warning("The reminders could not be changed: their file cannot be locked");
+        return;
+    }
+    auto reminders = Pending();
+    const std::string before = ToJson(reminders);
+    pChange(reminders);
+    if (const std::string after = ToJson(reminders); after != before)
+        if (const auto written = Files::Write(_path, after); !written)
+            Log::Warning("The reminders could not be saved: " + written.error);
+}
+
+void ReminderFile::Schedule(const std::vector<Reminder>& pReminders) const {
+    Change([&](auto& pPending) {
+        for (const Reminder& reminder : pReminders) {
+            std::erase_if(pPending, [&](const Reminder& pOld) { return pOld.id == reminder.id; });
+            pPending.push_back(reminder);
+        }
+    });
+}
+
+void ReminderFile::Cancel(const std::function<bool(const Reminder&)>& pWhich) const {
+    Change([&](auto& pPending) { std::erase_if(pPending, pWhich); });
+}
+
+std::vector<Reminder> ReminderFile::ShowDue(const QDateTime& pNow, const Presenter& pShow) const {
+    std::vector<Reminder> shown;
+    if (const auto pending = Pending(); pending.empty() || pending.front().time > pNow)
+        return shown;
+    Change([&](auto& pPending) {
+        while (!pPending.empty() && pPending.front().time <= pNow) {
+            const Reminder& due = pPending.front();
+            if (std::ranges::count(shown, due.text, &Reminder::text) == 0) {
+                if (!pShow(due))
+                    return;
+                shown.push_back(due);
+            }
+            pPending.erase(pPending.begin());
+        }
+    });
+    return shown;
+}
+
+bool ShowOnDesktop(const Reminder& pReminder) {
+    const QString service = "org.freedesktop.Notifications";
+    const QString desktopEntry = QGuiApplication::desktopFileName();
+    const uint replacesNothing = 0;
+    const int usualDuration = -1;
+    // The body is read as markup, and may hold a child's name.
+    const QString body =
+        QString::fromStdString(pReminder.text).replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;");
+
+    auto call = QDBusMessage::createMethodCall(service, "/org/freedesktop/Notifications", service, "Notify");
+    call << QGuiApplication::applicationDisplayName() << replacesNothing << desktopEntry
+         << QString::fromStdString(pReminder.title) << body << QStringList()
+         << QVariantMap{{"desktop-entry", desktopEntry}} << usualDuration;
+    return QDBusConnection::sessionBus().call(call, QDBus::Block, NOTIFY_TIMEOUT_MS).type() ==
+           QDBusMessage::ReplyMessage;
+}
+
+} // namespace Quillon

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Quillon {
+
+/// Shows web pages in its object. The browser engine is loaded by the first Load, and keeps nothing on disk.
+/// It opens http and https addresses and the app's own pages ("page:privacy" is content/data/pages/privacy.html).
+class WebView final : public Component {
+public:
+    /// A page sends the app a message by going to an address of this scheme, such as "webview://close".
+    static constexpr std::string_view MESSAGE_SCHEME = "webview";
+
+    struct Message {
+        std::string scheme;
+        /// What follows the scheme, up to the query.
+        std::string path;
+    };
+
+    static bool CanOpen(std::string_view pUrl);
+
+    /// Call it before Load.
+    void SetUserAgent(std::string pUserAgent) { _userAgent = std::move(pUserAgent); }
+    /// An address that cannot be opened is a page error.
+    void Load(const std::string& pUrl);
+    /// The address of the page that is shown.
+    const std::string& Url() const { return _url; }
+
+    Event<const std::string&> OnPageStarted;
+    /// With the status code and the address.
+    Event<int, const std::string&> OnPageFinished;
+    /// With the error's code and text.
+    Event<int, const std::string&> OnPageErrorReceived;
+    Event<const Message&> OnMessageReceived;
+    Event<> OnWebContentProcessTerminated;
+
+private:
+    std::string _userAgent;
+    std::string _url;
+};
+
+} // namespace Quillon
