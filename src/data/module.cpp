@@ -4,6 +4,7 @@
 #include "data/initialize_parent_data_command.h"
 #include "data/sync/remote_data_manager.h"
 #include "data/user_proxy.h"
+#include "engine/scene/scene.h"
 #include "frame/hooks.h"
 
 namespace Quillon::Kinetra {
@@ -11,11 +12,8 @@ namespace Quillon::Kinetra {
 void RegisterData() {
     Hooks::s_RegisterUserProxy = [] { Facade::RegisterProxy(std::make_shared<UserProxy>()); };
     Hooks::s_MakeParentDataCommand = [] { return std::make_shared<InitializeParentDataCommand>(); };
-}
-
-void AddDataManagers(SceneObject& pParent) {
-    pParent.CreateChild("DataManager").AddComponent<DataManager>();
-    pParent.CreateChild("RemoteDataManager").AddComponent<RemoteDataManager>();
+    Templates::Register<DataManager>("DataManager");
+    Templates::Register<RemoteDataManager>("RemoteDataManager");
 }
 
 } // namespace Quillon::Kinetra

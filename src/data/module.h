@@ -1,12 +1,8 @@
 #pragma once
 
-#include "engine/scene/scene_object.h"
-
 namespace Quillon::Kinetra {
 
-/// Fills the start-up hooks that register the player's, the parent's and the teacher's proxies.
+/// Names this folder's components for the templates and fills the hooks that earlier folders left for it.
 void RegisterData();
-/// Adds the data manager and the sync client to the launch scene.
-void AddDataManagers(SceneObject& pParent);
 
 } // namespace Quillon::Kinetra
