@@ -33,7 +33,6 @@ public:
 private:
     void LoadFromStreaming();
     void RecordProgress(float pProgress);
-    void Finish();
 
     std::shared_ptr<LoadAssetBundleToken> _token;
     float _reportingProgressMin = 0;

@@ -70,7 +70,6 @@ protected:
 
 private:
     Button* FindEscapeButton() const;
-    void Cancel();
     void TakeFocus();
     void CreateButtonOutside();
 

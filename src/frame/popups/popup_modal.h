@@ -5,7 +5,7 @@
 namespace Quillon::Kinetra {
 
 struct PopupModalToken : PopupToken {
-    /// The ResponseBody. It is empty when a dialog with two answers and no close button is left by Escape.
+    /// The ResponseBody. It is empty after a touch outside.
     enum class Response { Positive, Negative, Close };
 
     /// With no negative label there is no negative button.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "frame/assets/load_asset_bundle_command.h"
+#include "frame/bus/relay_mediator.h"
+#include "frame/screen_pool.h"
 #include "frame/views/interstitial_overlay.h"
 #include "frame/views/view.h"
 
@@ -21,18 +23,16 @@ public:
 
     View* CurrentView() const { return _viewCurrent.Get(); }
     /// A request is waiting, or the overlay is on screen.
-    bool IsChanging() const;
+    bool IsChanging() const { return _phase != Phase::Idle || IsOverlayShown(); }
 
 private:
-    class ViewManagerMediator;
-
     enum class Phase {
         /// Also while the overlay waits for the view to be ready, or leaves.
         Idle,
         /// The old view is animating out, without the overlay.
         Leaving,
         Covering,
-        /// The old view is gone, and bundles are being exchanged.
+        /// The old view is going or gone, and bundles are being exchanged.
         Swapping,
         /// The new view is entering use.
         Attaching,
@@ -42,35 +42,40 @@ private:
 
     void LoadView(ViewTokenPtr pToken);
     void StartChange();
+    void Cover();
+    void Uncover(const ViewTokenPtr& pToken);
+    bool IsOverlayShown() const { return _interstitialOverlay && _interstitialOverlay->Object().ActiveSelf(); }
     void HandleViewAnimateOutComplete(const ViewTokenPtr& pToken);
     void HandleInterstitialAnimateInComplete();
     void HandleViewReady(const ViewTokenPtr& pToken);
 
+    std::vector<BundleType> BundlesOfQueuedView() const;
     void UnloadAssetBundles();
     void LoadAssetBundlesForQueuedView();
     void LoadNextAssetBundleForQueuedView();
     void HandleLoadAssetBundleComplete(const LoadAssetBundleToken& pToken);
     void LoadQueuedView();
 
-    void AttachView(const ViewTokenPtr& pToken);
-    View* TakeOrMakeView(ViewName pName);
-    void RecoverFromMissingView();
+    void AttachView();
+    void RecoverFromMissingView(const ViewTokenPtr& pToken);
     void RemoveCurrentView();
-    bool IsCovered() const;
+    void Trace(std::string_view pMessage, std::source_location pCaller = std::source_location::current()) const;
 
     Property<bool> _debug{this, "debug"};
-    std::shared_ptr<Mediator> _mediator;
+    std::shared_ptr<RelayMediator> _mediator;
     Phase _phase = Phase::Idle;
     Handle<View> _viewCurrent;
-    std::vector<Handle<View>> _viewsPool;
+    ScreenPool<View> _viewsPool{"UI/Views/"};
     ViewTokenPtr _queuedViewToken;
-    /// The request whose bundles were last looked up.
-    ViewTokenPtr _preparedViewToken;
+    /// The view whose bundles were last looked up.
+    ViewName _preparedView = ViewName::NONE;
     /// The view under the overlay, whose ready report lets the overlay leave.
     ViewTokenPtr _loadingViewToken;
     /// Where to go back to if a view cannot be made.
     ViewTokenPtr _previousViewToken;
     Handle<InterstitialOverlay> _interstitialOverlay;
+    /// The overlay hides the whole screen and has not been told to leave.
+    bool _covered = false;
     std::vector<BundleType> _assetBundlesToLoad;
 };
 

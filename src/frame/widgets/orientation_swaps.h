@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/ui/widgets.h"
+#include "frame/orientation.h"
+
+namespace Quillon::Kinetra {
+
+/// Gives its object the place and size of one of two others, which its item names in the properties portraitTrans
+/// and landscapeTrans. Here a square screen counts as landscape.
+class OrientationLayoutSwap final : public Component {
+    void OnStart() override;
+    void OnUpdate(float pDeltaTime) override;
+
+    Property<std::string> _portraitName{this, "portraitTrans"};
+    Property<std::string> _landscapeName{this, "landscapeTrans"};
+    Handle<SceneObject> _portraitTrans;
+    Handle<SceneObject> _landscapeTrans;
+    float _lastRatio = 0;
+};
+
+/// Switches where the arrow keys lead from its control. The properties portraitNavigation and landscapeNavigation
+/// each name the controls up, down, left and right ("" for none), or are empty for automatic navigation.
+class OrientationNavigationSwap final : public Component {
+public:
+    void SetOrientationNavigation(DeviceOrientation pOrientation);
+
+private:
+    void OnStart() override;
+
+    Bound<Selectable> _selectable{this, ""};
+    Property<std::vector<std::string>> _portraitNavigation{this, "portraitNavigation"};
+    Property<std::vector<std::string>> _landscapeNavigation{this, "landscapeNavigation"};
+};
+
+} // namespace Quillon::Kinetra
