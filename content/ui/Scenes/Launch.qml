@@ -54,30 +54,6 @@ Item {
         property var components: ["PocketRewardsData"]
     }
     Item {
-        objectName: "AudioManager"
-        property var components: ["AudioManager"]
-    }
-    Item {
-        objectName: "AnalyticsManager"
-        property var components: ["AnalyticsManager"]
-    }
-    Item {
-        objectName: "LocalNotificationManager"
-        property var components: ["LocalNotificationManager"]
-    }
-    Item {
-        objectName: "ExternalInputController"
-        property var components: ["ExternalInputController"]
-    }
-    Item {
-        objectName: "DeeplinkManager"
-        property var components: ["DeeplinkManager"]
-    }
-    Item {
-        objectName: "PocketRewardsData"
-        property var components: ["PocketRewardsData"]
-    }
-    Item {
         objectName: "WebViewHandler"
         property var components: ["WebViewHandler"]
     }
