@@ -13,6 +13,9 @@ public:
     ParentDataModelPtr ParentData() const { return _parentData; }
     void SetParentData(ParentDataModelPtr pData) { _parentData = std::move(pData); }
 
+    /// Whether the child in that slot is linked to any teacher's group.
+    bool IsLinked(int pUserIndex) const;
+
     void Save() { Save(_parentData); }
     void Save(ParentDataModelPtr pModel);
 

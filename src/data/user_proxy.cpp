@@ -212,9 +212,8 @@ void UserProxy::SetMultiplierEndTime(const QDateTime& pEnd) {
         Set(&UserData::MultiplierTime, FileTime(pEnd));
 }
 
-bool UserProxy::CompletedActivityPlan() const {
-    const auto completed = Get(&UserData::ActivityPlanLastCompleted);
-    return completed && *completed > Time::Today().startOfDay();
+bool CompletedPlanToday(const UserData& pUser) {
+    return pUser.ActivityPlanLastCompleted && *pUser.ActivityPlanLastCompleted > Time::Today().startOfDay();
 }
 
 } // namespace Quillon::Kinetra

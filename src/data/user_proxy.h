@@ -17,6 +17,7 @@ struct NoUserAudio {
 
 /// How a profile looks, with defaults for what has not been chosen yet.
 AvatarAppearance AppearanceOf(const UserData& pUser);
+bool CompletedPlanToday(const UserData& pUser);
 
 /// The active player. Setters change memory only, and Save stores the profile. With no player, reads give zero or
 /// empty and writes do nothing.
@@ -179,8 +180,7 @@ public:
 
     Defines::CompoundWorkout ActivityPlan() const { return Get(&UserData::ActivityPlan); }
     bool HasActivityPlan() const { return !ActivityPlan().compoundWorkoutList.empty(); }
-    /// Whether the plan has been completed today.
-    bool CompletedActivityPlan() const;
+    bool CompletedActivityPlan() const { return _user && CompletedPlanToday(*_user); }
     bool HadCompletedAssessment() const { return _user && !_user->AssessmentData.empty(); }
 
 private:
