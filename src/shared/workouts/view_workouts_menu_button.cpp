@@ -1,0 +1,43 @@
+#include "shared/workouts/view_workouts_menu_button.h"
+
+#include "frame/widgets/buttons.h"
+#include "shared/workouts/daily_workout_manager.h"
+#include "shared/workouts/workout_catalog.h"
+
+namespace Quillon::Kinetra {
+
+void ViewWorkoutsMenuButton::Setup(Defines::Workouts pWorkout, OnWorkoutClicked pOnClicked, bool pIsWorkoutOfTheDay,
+                                   bool pIsActivityPlan) {
+    const std::string name = Defines::GetWorkoutName(pWorkout);
+    _workout = pWorkout;
+    _look = static_cast<int>(pWorkout);
+    _workoutsButton->SetText(name);
+    _workoutsButton->SetSpokenName(name);
+    _workoutImage->SetSprite(WorkoutPicture(pWorkout));
+    WireButton(*this, _workoutsButton, name, [this, pOnClicked] { pOnClicked(_workout, _isDailyWorkout); });
+    if (pIsActivityPlan)
+        return;
+    _checkMark->SetActive(DailyWorkoutManager::HasCompletedWorkout(pWorkout));
+    _isDailyWorkout = pIsWorkoutOfTheDay;
+    CheckDaily();
+}
+
+void ViewWorkoutsMenuButton::SetCompleted() {
+    _checkMark->SetActive(true);
+    DailyWorkoutManager::AddCompletedWorkout(_workout);
+    CheckDaily();
+}
+
+void ViewWorkoutsMenuButton::ToggleCheckmark() {
+    _checkMark->SetActive(!_checkMark->ActiveSelf());
+    _workoutsButton->SetChecked(_checkMark->ActiveSelf());
+}
+
+void ViewWorkoutsMenuButton::CheckDaily() {
+    if (DailyWorkoutManager::HasCompletedWorkout(_workout))
+        _isDailyWorkout = false;
+    _workoutBanner->SetActive(_isDailyWorkout);
+    _workoutsButton->SetSpokenName(Defines::GetWorkoutName(_workout) + (_isDailyWorkout ? " daily workout" : ""));
+}
+
+} // namespace Quillon::Kinetra
