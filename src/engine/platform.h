@@ -35,6 +35,9 @@ public:
     /// False if there is nowhere to show it.
     virtual bool ShowReminder(const Reminder&) { return false; }
 
+    virtual void KeepAwake(bool /*pAwake*/) {}
+    virtual void LockRotation(bool /*pLocked*/) {}
+
     virtual bool IsScreenReaderOn() = 0;
     virtual void Speak(const std::string& pText) = 0;
     virtual void StopSpeaking() = 0;
