@@ -1,7 +1,16 @@
 #include "games/module.h"
 
+#include "games/frame/layout_helpers.h"
+#include "games/frame/popup_pause.h"
+#include "games/frame/sensor_input_panel.h"
+
 namespace Quillon::Kinetra {
 
-void RegisterGames() {}
+void RegisterGames() {
+    Templates::Register<CountdownHandler>("CountdownHandler");
+    Templates::Register<OrientationSwap>("OrientationSwap");
+    Templates::Register<PopupPause>("PopupPause");
+    Templates::Register<SensorInputTest>("SensorInputTest");
+}
 
 } // namespace Quillon::Kinetra

@@ -1,0 +1,18 @@
+import QtQuick
+import Kinetra.Kit
+
+// The lives that are left, for the component GameHearts.
+Rectangle {
+    objectName: "hearts"
+    width: row.width + 70
+    height: 160
+    radius: height / 2
+    color: Theme.white
+
+    Row {
+        id: row
+        objectName: "row"
+        anchors.centerIn: parent
+        spacing: 8
+    }
+}

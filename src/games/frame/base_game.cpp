@@ -1,0 +1,110 @@
+#include "games/frame/base_game.h"
+
+#include "engine/input/screen_reader.h"
+
+namespace Quillon::Kinetra {
+
+namespace {
+
+constexpr float FIRST_STEP_SECONDS = 0.5f;
+
+// By the count that is shown.
+constexpr std::string_view COUNTDOWN_SOUNDS[] = {"CountdownGO", "Countdown03", "Countdown02", "Countdown01"};
+constexpr std::string_view COACH_COUNTS[] = {"", "Coach_One", "Coach_Two", "Coach_Three"};
+
+} // namespace
+
+void BaseGame::Init() {
+    _currentState = State::Init;
+    _paused = true;
+    _mediator = std::make_shared<BaseGameMediator>(TypeName(typeid(BaseGameMediator)), *this);
+    Facade::RegisterMediator(_mediator);
+    _camera = _stage->GetCamera();
+}
+
+void BaseGame::SetupGame() {
+    _currentState = State::Setup;
+    _sensorInput = Object().GetOrAddComponent<SensorInput>();
+    _sensorInput->Initialize(INTERVAL_FOR_INPUT_CHECK, DetermineAllowedMovements(), _keyboardSensorInput);
+    _swipeInput = Object().GetOrAddComponent<SwipeInput>();
+    _swipeInput->ignoresControls = true;
+    _swipeInput->Initialize(SWIPE_THRESHOLD);
+    PrepareGameWorld();
+    OnSetupStateComplete();
+    StartCountdown();
+}
+
+void BaseGame::StartCountdown() {
+    _paused = false;
+    _currentState = State::Countdown;
+    TweenFactory::Kill(TWEEN_ID_COUNTDOWN);
+    Tween sequence = Tweens().Sequence().Id(TWEEN_ID_COUNTDOWN);
+    for (int step = 0; step <= COUNTDOWN; ++step)
+        sequence.InsertCallback(FIRST_STEP_SECONDS + static_cast<float>(step),
+                                [this, count = COUNTDOWN - 1 - step] { CountdownStep(count); });
+}
+
+void BaseGame::CountdownStep(int pCount) {
+    if (pCount < 0) {
+        OnCountdownTick(pCount);
+        OnCountdownStateComplete();
+        return StartGame();
+    }
+    Mediator::PlaySound(COUNTDOWN_SOUNDS[pCount]);
+    OnCountdownTick(pCount);
+    if (pCount > 0)
+        Mediator::PlaySound(COACH_COUNTS[pCount]);
+    else
+        ScreenReader::Say("Go");
+}
+
+void BaseGame::StartGame() {
+    _paused = false;
+    _currentState = State::Running;
+    ScreenReader::Pause(*this);
+}
+
+void BaseGame::EndGame() {
+    _currentState = State::Ending;
+    OnEnded();
+}
+
+void BaseGame::OnEnded() {
+    _currentState = State::Ended;
+    _paused = true;
+    OnGameComplete();
+}
+
+void BaseGame::Pause() {
+    _paused = true;
+    ScreenReader::Resume(*this);
+    TweenFactory::Pause(TWEEN_ID_COUNTDOWN);
+}
+
+void BaseGame::Unpause() {
+    if (_currentState == State::Countdown || _currentState == State::Running || _currentState == State::Ending)
+        _paused = false;
+    if (_paused)
+        ScreenReader::Resume(*this);
+    else
+        ScreenReader::Pause(*this);
+    TweenFactory::Play(TWEEN_ID_COUNTDOWN);
+}
+
+void BaseGame::OnUpdate(float pDeltaTime) {
+    switch (_currentState) {
+    case State::Init: return UpdateInitState(pDeltaTime);
+    case State::Setup: return UpdateSettingUpState(pDeltaTime);
+    case State::Countdown: return UpdateCountdownState(pDeltaTime);
+    case State::Running: return _paused ? void() : UpdateRunningState(pDeltaTime);
+    case State::Ending: return UpdateEndingState(pDeltaTime);
+    case State::Ended: return UpdateEndedState(pDeltaTime);
+    }
+}
+
+void BaseGame::OnDestroyed() {
+    if (_mediator)
+        _mediator->RemoveFromFacade();
+}
+
+} // namespace Quillon::Kinetra
