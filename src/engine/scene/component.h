@@ -47,6 +47,7 @@ private:
     SceneObject* _object = nullptr;
     std::vector<Binding*> _bindings;
     bool _enabled = true;
+    bool _created = false;
     bool _running = false;
     bool _started = false;
     bool _tearingDown = false;

@@ -18,7 +18,6 @@ public:
     bool IsPlaying() const;
 
 protected:
-    void OnCreated() override;
     void OnUpdate(float pDeltaTime) override;
     void OnDisabled() override { Clear(); }
 

@@ -23,7 +23,7 @@ public:
     void SetAlpha(float pAlpha) { Object().SetAlpha(pAlpha); }
 };
 
-/// Something that the screen reader can read.
+/// Something that the screen reader can read. Any item that is given a spoken name is read as one label.
 class Accessible : public Component {
 public:
     /// What is spoken for it. When empty, the text it shows.
@@ -97,6 +97,7 @@ protected:
 
 private:
     Navigation _navigation;
+    bool _pointerInside = false;
 };
 
 /// The kit's Pressable and everything made from it: Button, RoundButton, Card, Toggle.
@@ -163,6 +164,8 @@ public:
     void SetValue(float pValue);
 
     Event<float> OnValueChanged;
+    /// An arrow key or the screen reader asks for the next (1) or the previous (-1) value.
+    Event<int> OnStep;
 
 protected:
     void OnCreated() override;

@@ -3,6 +3,7 @@
 #include "engine/io/asset_bundle.h"
 #include "engine/scene/component.h"
 
+#include <array>
 #include <map>
 
 namespace Quillon {
@@ -76,6 +77,7 @@ private:
         /// What the joint showed when the present fade began.
         Vec3 fromPosition, fromScale;
         Quat fromRotation;
+        std::array<float, 9> pose;
     };
 
     const AnimationState* FindState(std::string_view pName) const;

@@ -27,7 +27,7 @@ protected:
 private:
     friend class TriggerRunner;
 
-    Vec3 _now, _before, _half;
+    Vec3 _now, _before, _origin, _half;
     bool _hasMoved = false;
     std::vector<Handle<BoxTrigger>> _touching;
 };

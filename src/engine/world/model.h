@@ -11,6 +11,7 @@ namespace Quillon {
 
 struct ModelData;
 struct MeshData;
+struct StagedModel;
 
 /// A ".model" text file (see docs/models.md), read and turned into meshes. It stays valid after its bundle has gone.
 class ModelAsset {
@@ -68,7 +69,7 @@ public:
     std::vector<Material*> GetMaterials();
 
     // For the engine.
-    explicit Model(std::shared_ptr<const ModelData> pData) : _data(std::move(pData)) {}
+    explicit Model(std::shared_ptr<StagedModel> pStaged) : _staged(std::move(pStaged)) {}
     void AddMesh(const MeshData& pMesh, SceneObject& pPart);
 
 private:
@@ -78,7 +79,7 @@ private:
         QObject* model;
     };
 
-    std::shared_ptr<const ModelData> _data;
+    std::shared_ptr<StagedModel> _staged;
     std::vector<Drawn> _drawn;
     std::map<std::string, std::unique_ptr<Material>, std::less<>> _materials;
 };

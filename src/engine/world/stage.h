@@ -68,6 +68,8 @@ private:
     Property<float> _fieldOfView{this, "fieldOfView"};
     Handle<SceneObject> _root;
     Handle<Camera> _camera;
+    std::optional<std::pair<Vec3, Vec3>> _placing;
+    float _placedFieldOfView = 0;
 };
 
 } // namespace Quillon

@@ -1,0 +1,147 @@
+#include "engine/engine.h"
+
+#include "engine/core/per_run.h"
+#include "engine/core/random.h"
+#include "engine/frame_steps.h"
+#include "engine/quick/accessibility.h"
+#include "engine/quick/host.h"
+#include "engine/quick/sprites.h"
+
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QResource>
+#include <QTimer>
+
+#include <fmt/format.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+void qml_register_types_Kinetra_Engine();
+
+namespace Quillon {
+namespace {
+
+/// A frame longer than this was a stall, and counts as a short one.
+constexpr float LONGEST_FRAME_SECONDS = 0.25f;
+constexpr float STALL_SECONDS = 1.f / 30;
+constexpr int FRAME_MILLISECONDS = 16;
+constexpr int ICON_SIZE = 128;
+constexpr int MEBIBYTE = 1 << 20;
+
+Engine* s_Engine = nullptr;
+
+void ForwardToolkitMessage(QtMsgType pType, const QMessageLogContext&, const QString& pMessage) {
+    // What the toolkit always says when it runs without a display.
+    if (pMessage.contains("Qt Quick 3D is not functional") || pMessage.startsWith("This plugin does not support"))
+        return;
+    const bool chatter = pType == QtDebugMsg || pType == QtInfoMsg;
+    Log::Write(chatter ? Log::Level::Info : Log::Level::Error, pMessage.toStdString());
+}
+
+void LoadBuiltInContent(const std::filesystem::path& pFolder) {
+    static bool s_Loaded = false;
+    if (s_Loaded)
+        return;
+    for (const char* file : {"builtin.rcc", "pictograms.rcc"})
+        if (!QResource::registerResource((pFolder / file).c_str()))
+            throw std::runtime_error(fmt::format("the program's own file {} is missing", (pFolder / file).string()));
+    for (const char* font : {":/fonts/500.woff", ":/fonts/600.woff"})
+        QFontDatabase::addApplicationFont(font);
+    s_Loaded = true;
+}
+
+} // namespace
+
+std::shared_ptr<void> Engine::InitializeProcess(int& pArgumentCount, char** pArguments) {
+    // With the threaded loop, deleting a 3D view just after a frame crashes.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    // Draws straight after a step, not 5 ms later.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    // Lets a screen reader that is started later find the app.
+    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+#ifdef __GLIBC__
+    // Drawing without a GPU allocates large blocks every frame; handing them back each time halves the frame rate.
+    mallopt(M_TRIM_THRESHOLD, 512 * MEBIBYTE);
+    mallopt(M_MMAP_THRESHOLD, 32 * MEBIBYTE);
+    mallopt(M_TOP_PAD, 64 * MEBIBYTE);
+#endif
+    qInstallMessageHandler(ForwardToolkitMessage);
+    // The web view needs this from the start, though it is loaded only when first used.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QCoreApplication::setApplicationName("Kinetra");
+    QGuiApplication::setDesktopFileName("kinetra");
+    auto application = std::make_shared<QGuiApplication>(pArgumentCount, pArguments);
+    qml_register_types_Kinetra_Engine();
+    return application;
+}
+
+Engine::Engine(Platform& pPlatform, Platform::Setup pSetup) : _platform(pPlatform), _setup(std::move(pSetup)) {
+    LoadBuiltInContent(_setup.streamingFolder);
+    s_Engine = this;
+    Random::Generator().seed(_setup.seed);
+    Audio::Open(_setup.audio);
+    Accessibility::Install();
+    Host::Get().GetWindow().setTitle(QCoreApplication::applicationName());
+    Host::Get().GetWindow().show();
+}
+
+Engine::~Engine() {
+    FrameSteps::DestroyScene();
+    Host::Get().Close();
+    PerRunBase::ResetAll();
+    s_Engine = nullptr;
+}
+
+Platform& Engine::Outside() {
+    return s_Engine->_platform;
+}
+
+const Platform::Setup& Engine::Given() {
+    return s_Engine->_setup;
+}
+
+int Engine::Run() {
+    Window& window = Host::Get().GetWindow();
+    if (const auto icon = Sprites::Find("kit/AppIcon"))
+        window.setIcon(QPixmap::fromImage(icon->Render({ICON_SIZE, ICON_SIZE})));
+    window.SetDrawing(true);
+
+    QElapsedTimer clock;
+    clock.start();
+    QTimer frames;
+    frames.setTimerType(Qt::PreciseTimer);
+    frames.callOnTimeout([&, last = qint64(0)]() mutable {
+        const qint64 now = clock.nsecsElapsed();
+        Step(static_cast<float>(now - std::exchange(last, now)) * 1e-9f);
+    });
+    frames.start(FRAME_MILLISECONDS);
+    return QGuiApplication::exec();
+}
+
+void Engine::Step(float pSeconds) {
+    const float seconds = pSeconds > LONGEST_FRAME_SECONDS ? STALL_SECONDS : pSeconds;
+    FrameSteps::AdvanceClock(seconds);
+    FrameSteps::DeliverInput();
+    FrameSteps::StartComponents();
+    FrameSteps::DeliverResponses();
+    FrameSteps::UpdateComponents(seconds);
+    FrameSteps::ResumeRoutines(false);
+    FrameSteps::UpdateTweens(seconds);
+    // What a tween's callback made is started before it is first drawn.
+    FrameSteps::StartComponents();
+    FrameSteps::UpdateTriggers();
+    FrameSteps::LateUpdateComponents(seconds);
+    Host::Get().AdvanceAnimations();
+    FrameSteps::ResumeRoutines(true);
+    Log::Guarded(FrameSteps::FollowMounts);
+    FrameSteps::UpdateSpeech(seconds);
+    Audio::Step(seconds);
+    FrameSteps::DestroyObjects();
+    FrameSteps::KeepSelection();
+}
+
+} // namespace Quillon

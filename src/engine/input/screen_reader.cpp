@@ -1,0 +1,100 @@
+#include "engine/input/screen_reader.h"
+
+#include "engine/core/per_run.h"
+#include "engine/engine.h"
+#include "engine/frame_steps.h"
+#include "engine/scene/placement.h"
+#include "engine/ui/focus.h"
+
+#include <deque>
+
+namespace Quillon {
+namespace {
+
+using ScreenReader::Manner;
+
+/// A speech engine may take a moment to report that it has begun, and may never report that it is done.
+constexpr float START_SECONDS = 0.2f;
+constexpr float TIMEOUT_SECONDS = 1.5f;
+constexpr float TIMEOUT_SECONDS_PER_CHARACTER = 0.09f;
+
+struct Utterance {
+    std::string text;
+    Manner manner;
+    float age = 0;
+};
+
+struct Speech {
+    /// The first is being said.
+    std::deque<Utterance> queue;
+    std::vector<Lifetime> pausers;
+};
+
+PerRun<Speech> s_Speech;
+
+} // namespace
+
+bool ScreenReader::IsEnabled() {
+    return Engine::Outside().IsScreenReaderOn();
+}
+
+bool ScreenReader::IsActive() {
+    return IsEnabled() && std::ranges::none_of(s_Speech->pausers, &Lifetime::IsAlive);
+}
+
+void ScreenReader::Pause(const Owner& pOwner) {
+    Resume(pOwner);
+    s_Speech->pausers.push_back(pOwner.Life());
+}
+
+void ScreenReader::Resume(const Owner& pOwner) {
+    std::erase_if(s_Speech->pausers, [&](const Lifetime& pLife) { return !pLife.IsAlive() || pLife == pOwner.Life(); });
+}
+
+void ScreenReader::Say(std::string_view pText, Manner pManner) {
+    if (!IsEnabled() || pText.empty())
+        return;
+    auto& queue = s_Speech->queue;
+    if (pManner == Manner::Insist || (pManner == Manner::Interrupt && IsSpeaking() && queue.front().manner != Manner::Insist))
+        StopSpeaking();
+    queue.push_back({std::string(pText), pManner});
+    if (queue.size() == 1)
+        Engine::Outside().Speak(queue.front().text);
+}
+
+void ScreenReader::StopSpeaking() {
+    if (IsSpeaking())
+        Engine::Outside().StopSpeaking();
+    s_Speech->queue.clear();
+}
+
+bool ScreenReader::IsSpeaking() {
+    return !s_Speech->queue.empty();
+}
+
+void ScreenReader::Focus(const ObjectRef& pObject) {
+    if (!IsEnabled() || !pObject.Get())
+        return;
+    if (ElementItem* element = ElementItem::Of(UiPlacement::Of(*pObject).Item()))
+        element->select();
+}
+
+SceneObject* ScreenReader::Focused() {
+    return IsEnabled() ? UiPlacement::Around(Quillon::Focus::Get().Current()) : nullptr;
+}
+
+void FrameSteps::UpdateSpeech(float pSeconds) {
+    auto& queue = s_Speech->queue;
+    if (queue.empty())
+        return;
+    Utterance& current = queue.front();
+    current.age += pSeconds;
+    const bool stalled = current.age > TIMEOUT_SECONDS + TIMEOUT_SECONDS_PER_CHARACTER * current.text.size();
+    if (!stalled && (current.age < START_SECONDS || Engine::Outside().IsSpeaking()))
+        return;
+    queue.pop_front();
+    if (!queue.empty())
+        Engine::Outside().Speak(queue.front().text);
+}
+
+} // namespace Quillon

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QSizeF>
+#include <QtQml/qqmlregistration.h>
+
+namespace Quillon {
+
+/// What a template may know of the screen.
+class Display : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    /// The canvas, in its own units.
+    Q_PROPERTY(qreal width READ Width NOTIFY changed)
+    Q_PROPERTY(qreal height READ Height NOTIFY changed)
+    Q_PROPERTY(bool portrait READ IsPortrait NOTIFY changed)
+    /// Window pixels in one canvas unit.
+    Q_PROPERTY(qreal pixelScale READ PixelScale NOTIFY changed)
+
+public:
+    static constexpr qreal SHORT_SIDE = 1500;
+
+    qreal Width() const { return _pixels.width() / PixelScale(); }
+    qreal Height() const { return _pixels.height() / PixelScale(); }
+    bool IsPortrait() const { return _pixels.height() >= _pixels.width(); }
+    qreal PixelScale() const { return std::min(_pixels.width(), _pixels.height()) / SHORT_SIDE; }
+
+    void Resize(QSizeF pPixels) {
+        _pixels = pPixels.expandedTo({1, 1});
+        Q_EMIT changed();
+    }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QSizeF _pixels{1, 1};
+};
+
+} // namespace Quillon

@@ -1,0 +1,313 @@
+#include "engine/ui/focus.h"
+
+#include "engine/core/per_run.h"
+#include "engine/frame_steps.h"
+#include "engine/input/screen_reader.h"
+#include "engine/quick/accessibility.h"
+#include "engine/quick/host.h"
+#include "engine/scene/placement.h"
+#include "engine/ui/widgets.h"
+
+#include <ranges>
+
+namespace Quillon {
+namespace {
+
+constexpr qreal LEAST_OPACITY = 0.01;
+/// Room left around the focus ring when scrolling to it, in canvas units.
+constexpr qreal REVEAL_MARGIN = 50;
+/// How much more a step aside counts than a step ahead, when the arrow keys look for the nearest control.
+constexpr qreal ASIDE_WEIGHT = 4;
+constexpr qreal OFF_CENTRE_WEIGHT = 0.1;
+
+PerRun<Focus> s_Focus;
+
+struct Found {
+    ElementItem* element;
+    std::pair<int, int> order;
+};
+
+struct Context {
+    QRectF visibleArea;
+    int groupOrder = 0;
+    bool scrolls = false;
+    bool inControl = false;
+};
+
+bool Scrolls(const QQuickItem& pItem) {
+    return pItem.inherits("QQuickFlickable");
+}
+
+void Collect(QQuickItem& pItem, Context pContext, std::vector<Found>& pFound) {
+    if (!pItem.isVisible() || pItem.opacity() < LEAST_OPACITY)
+        return;
+    ElementItem* element = ElementItem::Of(pItem);
+    if (element && &element->Subject() == &pItem) {
+        const auto role = element->GetRole();
+        if (role == ElementItem::Group && !element->readable)
+            return;
+        if (role == ElementItem::Group && element->order != 0)
+            pContext.groupOrder = element->order;
+        // A group with a name is read as one label, in place of the labels it holds.
+        const bool speaks = role == ElementItem::Label || (role == ElementItem::Group && !element->spokenName.isEmpty());
+        const bool listed = element->IsControl() || (speaks && !pContext.inControl && !element->Name().isEmpty());
+        if (listed && element->readable && (pContext.scrolls || pContext.visibleArea.contains(element->SceneRect().center())))
+            pFound.push_back({element, {pContext.groupOrder, element->order}});
+        pContext.inControl |= element->IsControl() || speaks;
+    }
+    if (pItem.clip() && !pContext.scrolls) {
+        pContext.visibleArea &= pItem.mapRectToScene(pItem.boundingRect());
+        pContext.scrolls = Scrolls(pItem) && !pContext.visibleArea.isEmpty();
+    }
+    for (QQuickItem* child : pItem.childItems())
+        Collect(*child, pContext, pFound);
+}
+
+/// How far a control lies from another in an arrow's direction, or none if it does not lie that way.
+std::optional<qreal> Distance(QRectF pFrom, QRectF pTo, KeyCode pArrow) {
+    // Turned so that the arrow points right.
+    const int turn = pArrow == KeyCode::RightArrow ? 0 : pArrow == KeyCode::UpArrow ? 90 : pArrow == KeyCode::LeftArrow ? 180 : 270;
+    pFrom = QTransform().rotate(turn).mapRect(pFrom);
+    pTo = QTransform().rotate(turn).mapRect(pTo);
+    if (pTo.center().x() <= pFrom.center().x() + 1 || pTo.right() <= pFrom.right() + 1 || pTo.left() <= pFrom.left() + 1)
+        return std::nullopt;
+    const qreal ahead = std::max(0.0, pTo.left() - pFrom.right());
+    const qreal aside = std::max({0.0, pTo.top() - pFrom.bottom(), pFrom.top() - pTo.bottom()});
+    return ahead + aside * ASIDE_WEIGHT + QLineF(pFrom.center(), pTo.center()).length() * OFF_CENTRE_WEIGHT;
+}
+
+ElementItem* ExplicitTarget(const ElementItem& pFrom, KeyCode pArrow, bool& pIsExplicit) {
+    const SceneObject* object = UiPlacement::Around(&pFrom);
+    const auto* control = object ? object->GetComponent<Selectable>() : nullptr;
+    const Navigation way = control && &control->Element() == &pFrom ? control->GetNavigation() : Navigation();
+    pIsExplicit = way.mode == Navigation::Mode::Explicit;
+    const auto& target = pArrow == KeyCode::UpArrow     ? way.up
+                         : pArrow == KeyCode::DownArrow ? way.down
+                         : pArrow == KeyCode::LeftArrow ? way.left
+                                                        : way.right;
+    return target ? &target->Element() : nullptr;
+}
+
+qreal ScrolledToShow(qreal pScroll, qreal pWindow, qreal pContent, qreal pStart, qreal pEnd) {
+    const qreal wanted = std::min(std::max(pScroll, pEnd + REVEAL_MARGIN - pWindow), pStart - REVEAL_MARGIN);
+    return std::clamp(wanted, 0.0, std::max(0.0, pContent - pWindow));
+}
+
+} // namespace
+
+Focus& Focus::Get() {
+    return s_Focus;
+}
+
+bool Focus::IsFadedOut(const QQuickItem& pItem) {
+    return pItem.opacity() < LEAST_OPACITY || (pItem.parentItem() && IsFadedOut(*pItem.parentItem()));
+}
+
+void Focus::Reveal(const QQuickItem& pItem) {
+    for (QQuickItem* view = pItem.parentItem(); view; view = view->parentItem()) {
+        if (!Scrolls(*view))
+            continue;
+        Host::Polish(*view);
+        const auto number = [view](const char* pName) { return view->property(pName).toReal(); };
+        const QRectF area = pItem.mapRectToItem(view->property("contentItem").value<QQuickItem*>(), pItem.boundingRect());
+        view->setProperty("contentX", ScrolledToShow(number("contentX"), view->width(), number("contentWidth"), area.left(), area.right()));
+        view->setProperty("contentY", ScrolledToShow(number("contentY"), view->height(), number("contentHeight"), area.top(), area.bottom()));
+    }
+}
+
+void Focus::Select(ElementItem* pElement) {
+    const QPointer<ElementItem> previous = std::exchange(_current, pElement);
+    if (previous == pElement)
+        return;
+    if (previous && pElement && !IsInFront(*previous))
+        _displaced.append(previous);
+    if (pElement && pElement->GetRole() == ElementItem::Field)
+        pElement->Subject().forceActiveFocus();
+    else if (previous && previous->GetRole() == ElementItem::Field)
+        previous->Subject().setFocus(false);
+
+    for (const QPointer<ElementItem>& element : {previous, QPointer(pElement)}) {
+        if (element) {
+            Q_EMIT element->highlightedChanged();
+            Q_EMIT element->selectedChanged();
+        }
+    }
+    if (pElement && _current == pElement) {
+        if (pElement->IsHighlighted())
+            Reveal(pElement->Subject());
+        Accessibility::NoteFocus(*pElement);
+    }
+}
+
+ElementItem* Focus::FrontGroup() const {
+    for (const auto& group : _modals | std::views::reverse)
+        if (group)
+            return group;
+    return nullptr;
+}
+
+bool Focus::IsInFront(const ElementItem& pElement) const {
+    const ElementItem* group = FrontGroup();
+    return !group || group->Subject().isAncestorOf(&pElement);
+}
+
+std::vector<ElementItem*> Focus::Readable() const {
+    const ElementItem* group = FrontGroup();
+    std::vector<Found> found;
+    Collect(group ? group->Subject() : Host::Get().Canvas(), {QRectF(QPointF(), Host::Get().GetWindow().size())}, found);
+    std::ranges::stable_sort(found, {}, &Found::order);
+    const auto elements = found | std::views::transform(&Found::element);
+    return {elements.begin(), elements.end()};
+}
+
+std::vector<ElementItem*> Focus::Stops() const {
+    auto stops = Readable();
+    std::erase_if(stops, [labels = ScreenReader::IsActive()](const ElementItem* pElement) {
+        return !pElement->IsUsable() || (!labels && !pElement->IsControl());
+    });
+    return stops;
+}
+
+void Focus::EnterKeyboardMode() {
+    if (std::exchange(_keyboardMode, true))
+        return;
+    if (_current)
+        Q_EMIT _current->highlightedChanged();
+    OnKeyboardModeEntered();
+}
+
+bool Focus::IsTyping(KeyCode pKey) const {
+    const Window& window = Host::Get().GetWindow();
+    const QQuickItem* active = window.activeFocusItem();
+    if (!active || active == window.contentItem() || pKey == KeyCode::Escape)
+        return false;
+    if (!_current || _current->GetRole() != ElementItem::Field)
+        return true;
+    return _current->IsUsable() && pKey != KeyCode::Tab && pKey != KeyCode::UpArrow && pKey != KeyCode::DownArrow;
+}
+
+void Focus::EndTyping() {
+    if (_current && _current->GetRole() == ElementItem::Field)
+        Select(nullptr);
+}
+
+bool Focus::HandleKey(KeyCode pKey, bool pBackward, bool pRepeated) {
+    if (pKey == KeyCode::Escape) {
+        ElementItem* group = FrontGroup();
+        if (!group || !group->cancellable)
+            return false;
+        Q_EMIT group->cancelled();
+        return true;
+    }
+    // The first key only shows where the focus is.
+    const bool shown = _current && _current->IsHighlighted();
+    EnterKeyboardMode();
+    Host::Polish(Host::Get().Canvas());
+    if (!shown)
+        Keep();
+    if (!shown && _current && _current->GetRole() != ElementItem::Field)
+        return false;
+
+    if (pKey == KeyCode::Tab)
+        Tab(pBackward);
+    else if (pKey == KeyCode::Return || pKey == KeyCode::Space)
+        return _current && !pRepeated && _current->Activate();
+    else if (pKey >= KeyCode::UpArrow && pKey <= KeyCode::LeftArrow && _current)
+        Move(pKey);
+    return false;
+}
+
+void Focus::Tab(bool pBackward) {
+    auto stops = Stops();
+    if (stops.empty())
+        return;
+    if (pBackward)
+        std::ranges::reverse(stops);
+    const auto own = std::ranges::find(stops, _current.data());
+    Select(own == stops.end() || own + 1 == stops.end() ? stops.front() : own[1]);
+}
+
+void Focus::Move(KeyCode pArrow) {
+    const bool vertical = pArrow == KeyCode::UpArrow || pArrow == KeyCode::DownArrow;
+    if (_current->GetRole() == ElementItem::Slider && _current->vertical == vertical) {
+        if (_current->IsUsable())
+            Q_EMIT _current->stepped(pArrow == KeyCode::UpArrow || pArrow == KeyCode::RightArrow ? 1 : -1);
+        return;
+    }
+    bool isExplicit = false;
+    ElementItem* best = ExplicitTarget(*_current, pArrow, isExplicit);
+    if (isExplicit && (!best || (best->IsUsable() && IsInFront(*best)))) {
+        Select(best ? best : _current.data());
+        return;
+    }
+    best = _current;
+    qreal least = std::numeric_limits<qreal>::max();
+    for (ElementItem* stop : Stops()) {
+        const auto distance = Distance(_current->SceneRect(), stop->SceneRect(), pArrow);
+        if (stop->IsControl() && distance && *distance < least) {
+            least = *distance;
+            best = stop;
+        }
+    }
+    Select(best);
+}
+
+void Focus::NoteModal(ElementItem& pGroup, bool pActive) {
+    _modals.removeIf([&](const auto& pEntry) { return !pEntry || pEntry == &pGroup; });
+    if (pActive)
+        _modals.append(&pGroup);
+}
+
+void Focus::NoteHidden(const ElementItem& pElement) {
+    _displaced.removeIf([&](const auto& pEntry) { return !pEntry || pEntry == &pElement; });
+}
+
+void Focus::SelectDefault() {
+    const auto stops = Stops();
+    for (qsizetype i = _displaced.size() - 1; i >= 0; --i)
+        if (std::ranges::count(stops, _displaced[i].data()) > 0)
+            return Select(_displaced.takeAt(i));
+    // A screen reader starts at the top, so that the heading and the question are heard before the answers.
+    auto first = ScreenReader::IsActive() ? stops.end() : std::ranges::find(stops, true, &ElementItem::preferred);
+    if (first == stops.end())
+        first = std::ranges::find(stops, true, &ElementItem::autoSelect);
+    if (first != stops.end())
+        Select(*first);
+}
+
+void Focus::Keep() {
+    if (_current && _current->isVisible() && !IsInFront(*_current)) {
+        _displaced.append(_current);
+        Select(nullptr);
+    }
+    if (_current && (!_current->isVisible() || !_current->interactable))
+        Select(nullptr);
+    if (!_current && (_keyboardMode || ScreenReader::IsActive()))
+        SelectDefault();
+}
+
+void FrameSteps::KeepSelection() {
+    s_Focus->Keep();
+}
+
+SceneObject* Selection::Current() {
+    return UiPlacement::Around(s_Focus->Current());
+}
+
+void Selection::Clear() {
+    s_Focus->Select(nullptr);
+}
+
+bool Selection::KeyboardMode() {
+    return s_Focus->KeyboardMode();
+}
+
+void Selection::EnterKeyboardMode() {
+    s_Focus->EnterKeyboardMode();
+}
+
+Event<>& Selection::OnKeyboardModeEntered() {
+    return s_Focus->OnKeyboardModeEntered;
+}
+
+} // namespace Quillon

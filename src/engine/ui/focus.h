@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/input/input.h"
+#include "engine/quick/element_item.h"
+
+namespace Quillon {
+
+/// Which element has the focus, and where the keys take it.
+class Focus {
+public:
+    static Focus& Get();
+    static bool IsFadedOut(const QQuickItem& pItem);
+    /// Scrolls every scroll view around an item until it shows.
+    static void Reveal(const QQuickItem& pItem);
+
+    ElementItem* Current() const { return _current; }
+    void Select(ElementItem* pElement);
+    /// The labels and controls that are on screen and not under anything modal, in reading order.
+    std::vector<ElementItem*> Readable() const;
+    bool IsInFront(const ElementItem& pElement) const;
+
+    bool KeyboardMode() const { return _keyboardMode; }
+    void EnterKeyboardMode();
+    Event<> OnKeyboardModeEntered;
+
+    /// Whether a key is for the field being edited, or for another item that has taken the keys (a web page).
+    bool IsTyping(KeyCode pKey) const;
+    void EndTyping();
+    /// True if the key is used up.
+    bool HandleKey(KeyCode pKey, bool pBackward, bool pRepeated);
+
+    void NoteModal(ElementItem& pGroup, bool pActive);
+    void NoteHidden(const ElementItem& pElement);
+    /// Once a frame: keeps the focus on something that can be used.
+    void Keep();
+
+private:
+    ElementItem* FrontGroup() const;
+    /// What the keys can reach: controls, and labels too for a screen reader.
+    std::vector<ElementItem*> Stops() const;
+    void SelectDefault();
+    void Tab(bool pBackward);
+    void Move(KeyCode pArrow);
+
+    QPointer<ElementItem> _current;
+    QList<QPointer<ElementItem>> _modals;
+    /// What had the focus when something modal came in front, to get it back afterwards.
+    QList<QPointer<ElementItem>> _displaced;
+    bool _keyboardMode = false;
+};
+
+} // namespace Quillon

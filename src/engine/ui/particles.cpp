@@ -1,0 +1,44 @@
+#include "engine/ui/particles.h"
+
+#include "engine/scene/placement.h"
+
+namespace Quillon {
+
+void ParticleEffect::Play() {
+    _clock = 0;
+    _paused = false;
+    _live = true;
+    _emitting = _rate > 0;
+    _secondsLeft = _lifeSpan;
+    QMetaObject::invokeMethod(&Object().Place().Native(), "restart");
+}
+
+void ParticleEffect::Stop() {
+    _emitting = false;
+}
+
+void ParticleEffect::Clear() {
+    _secondsLeft = 0;
+    _emitting = false;
+    _live = false;
+}
+
+void ParticleEffect::SetPaused(bool pPaused) {
+    _paused = pPaused;
+}
+
+bool ParticleEffect::IsPlaying() const {
+    return _secondsLeft > 0;
+}
+
+void ParticleEffect::OnUpdate(float pDeltaTime) {
+    if (!IsPlaying() || _paused)
+        return;
+    _clock = _clock + pDeltaTime;
+    if (!_emitting)
+        _secondsLeft -= pDeltaTime;
+    if (_secondsLeft <= 0)
+        Clear();
+}
+
+} // namespace Quillon

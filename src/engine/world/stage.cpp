@@ -1,0 +1,112 @@
+#include "engine/world/stage.h"
+
+#include "engine/core/routine.h"
+#include "engine/quick/convert.h"
+#include "engine/quick/host.h"
+#include "engine/quick/sprites.h"
+#include "engine/scene/placement.h"
+#include "engine/world/stage_resources.h"
+
+#include <QQuick3DObject>
+#include <QQuickItemGrabResult>
+#include <QSGRendererInterface>
+
+namespace Quillon {
+namespace {
+
+constexpr float LEAST_DEPTH = 0.01f;
+
+SceneObject& WrapNode(SceneObject& pParent, const QObject& pStage, const char* pProperty) {
+    auto* node = pStage.property(pProperty).value<QQuick3DObject*>();
+    if (!node)
+        throw std::logic_error(fmt::format("the part '{}' is not a Stage", pParent.Name()));
+    return pParent.Adopt(std::make_unique<SceneObject>(pProperty, std::make_unique<NodePlacement>(node, false)));
+}
+
+Routine Grab(Handle<SceneObject> pStage, std::function<void(SnapshotPtr)> pOnCaptured) {
+    co_await Wait::EndOfFrame();
+    if (!pStage)
+        co_return;
+    Window& window = Host::Get().GetWindow();
+    auto* view = pStage->Place().Native().property("view").value<QQuickItem*>();
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (QSGRendererInterface::isApiRhiBased(QQuickWindow::graphicsApi()) && QGuiApplication::platformName() != "offscreen") {
+        const auto grab = view->grabToImage();
+        if (!window.IsDrawing())
+            window.grabWindow();
+        // A window that is hidden draws nothing; the picture comes when it is shown again.
+        co_await Wait::Until([&] { return !grab || !pStage || !grab->image().isNull(); });
+        if (!pStage)
+            co_return;
+        if (grab)
+            image = grab->image();
+    }
+    pOnCaptured(std::make_shared<Snapshot>(Sprites::Add(image).toStdString()));
+}
+
+} // namespace
+
+void Camera::SetFieldOfView(float pDegrees) {
+    _fieldOfView = pDegrees;
+    WriteProperty(Object().Place().Native(), "fieldOfView", pDegrees);
+}
+
+Vec3 Camera::WorldToUi(Vec3 pWorldPoint) const {
+    const Vec3 seen = Object().Rotation().Inverse() * (pWorldPoint - Object().Position());
+    const QQuickItem& stage = UiPlacement::Of(*_stage).Item();
+    const qreal scale = stage.height() / 2 / std::tan(_fieldOfView / 2 * RADIANS_PER_DEGREE) / std::max(seen.z, LEAST_DEPTH);
+    const QQuickItem& canvas = Host::Get().Canvas();
+    const QPointF point = stage.mapToItem(&canvas, stage.boundingRect().center() + QPointF(seen.x, -seen.y) * scale) -
+                          canvas.boundingRect().center();
+    return Vec3(static_cast<float>(point.x()), static_cast<float>(-point.y())) / SceneObject::CANVAS_UNITS_PER_WORLD_UNIT;
+}
+
+Snapshot::~Snapshot() {
+    Sprites::Forget(QString::fromStdString(_sprite));
+}
+
+bool Snapshot::Save(const std::filesystem::path& pFile) const {
+    const auto source = Sprites::Find(QString::fromStdString(_sprite));
+    return source && source->Render(source->Size().toSize()).save(pFile.c_str());
+}
+
+void Stage::OnCreated() {
+    const QObject& stage = Object().Place().Native();
+    _root = WrapNode(Object(), stage, "world");
+    _root->AddComponent<StageResources>();
+    _camera = WrapNode(*_root, stage, "camera").AddComponent<Camera>();
+    _camera->_stage = Object();
+    PlaceCamera();
+}
+
+void Stage::OnLateUpdate(float) {
+    PlaceCamera();
+}
+
+// Only when the template's values change, so that code may move the camera from there.
+void Stage::PlaceCamera() {
+    const std::pair<Vec3, Vec3> placing{_cameraPosition, _cameraTarget};
+    if (std::exchange(_placing, placing) != placing) {
+        _camera->Object().SetPosition(placing.first);
+        _camera->Object().LookAt(placing.second);
+    }
+    if (std::exchange(_placedFieldOfView, _fieldOfView) != _fieldOfView)
+        _camera->SetFieldOfView(_fieldOfView);
+}
+
+void Stage::SetFog(Color pColor, float pNear, float pFar) {
+    WriteProperty(Object().Place().Native(), "fogColor", pColor);
+    WriteProperty(Object().Place().Native(), "fogNear", pNear);
+    WriteProperty(Object().Place().Native(), "fogFar", pFar);
+}
+
+void Stage::SetLightColor(Color pColor) {
+    WriteProperty(Object().Place().Native(), "lightColor", pColor);
+}
+
+void Stage::Capture(const Owner& pOwner, std::function<void(SnapshotPtr)> pOnCaptured) {
+    StartRoutine(pOwner, Grab(Object(), std::move(pOnCaptured)));
+}
+
+} // namespace Quillon
