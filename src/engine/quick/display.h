@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QObject>
-#include <QSizeF>
-#include <QtQml/qqmlregistration.h>
+#include <QQuickItem>
 
 namespace Quillon {
 
@@ -17,6 +15,8 @@ class Display : public QObject {
     Q_PROPERTY(bool portrait READ IsPortrait NOTIFY changed)
     /// Window pixels in one canvas unit.
     Q_PROPERTY(qreal pixelScale READ PixelScale NOTIFY changed)
+    /// For what has to lie above everything else.
+    Q_PROPERTY(QQuickItem* canvas MEMBER canvas CONSTANT)
 
 public:
     static constexpr qreal SHORT_SIDE = 1500;
@@ -30,6 +30,8 @@ public:
         _pixels = pPixels.expandedTo({1, 1});
         Q_EMIT changed();
     }
+
+    QQuickItem* canvas = nullptr;
 
 Q_SIGNALS:
     void changed();

@@ -46,6 +46,7 @@ Host::Host()
 
     _canvas = new QQuickItem(_window->contentItem());
     _canvas->setTransformOrigin(QQuickItem::TopLeft);
+    _display->canvas = _canvas;
     _limbo = new QQuickItem(_window->contentItem());
     _limbo->setVisible(false);
 

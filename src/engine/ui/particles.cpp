@@ -1,8 +1,16 @@
 #include "engine/ui/particles.h"
 
 #include "engine/scene/placement.h"
+#include "engine/world/stage_resources.h"
+
+#include <QVariant>
 
 namespace Quillon {
+
+void ParticleEffect::OnCreated() {
+    if (auto* texture = Object().Place().Native().property("texture").value<QObject*>())
+        StageResources::Fill(*texture, _sprite, false);
+}
 
 void ParticleEffect::Play() {
     _clock = 0;

@@ -18,10 +18,12 @@ public:
     bool IsPlaying() const;
 
 protected:
+    void OnCreated() override;
     void OnUpdate(float pDeltaTime) override;
     void OnDisabled() override { Clear(); }
 
 private:
+    Property<std::string> _sprite{this, "sprite"};
     Property<float> _lifeSpan{this, "lifeSpan"};
     Property<float> _rate{this, "rate"};
     Property<bool> _emitting{this, "emitting"};

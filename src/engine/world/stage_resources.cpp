@@ -108,8 +108,15 @@ void StageResources::Apply(QObject& pMaterial, const Finish& pFinish, const Mate
 
 QObject* StageResources::TextureFor(const Sprite& pSprite) {
     QObject*& texture = _textures[pSprite];
-    if (texture)
-        return texture;
+    if (!texture) {
+        texture = Host::Get().CreateInline("import QtQuick3D; Texture { generateMipmaps: true; mipFilter: Texture.Linear }",
+                                           &Object().Place().Native());
+        Fill(*texture, pSprite, true);
+    }
+    return texture;
+}
+
+void StageResources::Fill(QObject& pTexture, const Sprite& pSprite, bool pPremultiplied) {
     QImage image(1, 1, QImage::Format_RGBA8888_Premultiplied);
     image.fill(Qt::transparent);
     if (const auto source = Sprites::Find(QString::fromStdString(pSprite))) {
@@ -123,16 +130,16 @@ QObject* StageResources::TextureFor(const Sprite& pSprite) {
         source->Paint(painter, area);
     }
     image.mirror();
+    if (!pPremultiplied)
+        image.convertTo(QImage::Format_RGBA8888);
 
-    texture = Host::Get().CreateInline("import QtQuick3D; Texture { generateMipmaps: true; mipFilter: Texture.Linear }",
-                                       &Object().Place().Native());
     auto* pixels = new QQuick3DTextureData;
-    Anchor(*pixels, NodePlacement::Of(Object()).Node());
+    Anchor(*pixels, static_cast<QQuick3DObject&>(pTexture));
+    pixels->setHasTransparency(true);
     pixels->setFormat(QQuick3DTextureData::RGBA8);
     pixels->setSize(image.size());
     pixels->setTextureData(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
-    texture->setProperty("textureData", QVariant::fromValue(pixels));
-    return texture;
+    pTexture.setProperty("textureData", QVariant::fromValue(pixels));
 }
 
 } // namespace Quillon

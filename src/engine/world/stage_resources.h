@@ -30,6 +30,8 @@ public:
     std::shared_ptr<StagedModel> Stage(const std::shared_ptr<const ModelData>& pData);
     QObject* MakeMaterial(const Finish& pFinish, QQuick3DObject& pOwner);
     void Apply(QObject& pMaterial, const Finish& pFinish, const MaterialData& pValues);
+    /// Gives one of the toolkit's textures a sprite's pixels.
+    static void Fill(QObject& pTexture, const Sprite& pSprite, bool pPremultiplied);
 
 private:
     QObject* TextureFor(const Sprite& pSprite);

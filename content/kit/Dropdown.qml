@@ -1,0 +1,64 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kinetra.Kit
+
+// Chooses one of `options`. Give it a spokenName.
+Pressable {
+    id: root
+
+    property var options: []
+    property int value: 0
+    // Shown while the value is none of the options.
+    property string placeholderText
+    property bool open: false
+
+    role: Element.Dropdown
+    spokenValue: options[value] ?? placeholderText
+    implicitWidth: 900
+    radius: 44
+    onClicked: {
+        open = true
+        opened()
+    }
+    onVisibleChanged: open = false
+
+    Rectangle {
+        anchors.fill: parent
+        radius: root.radius
+        color: root.interactable ? Theme.white : Theme.mist
+        border.color: root.open ? Theme.sky : Theme.ink
+        border.width: root.open ? 10 : 6
+    }
+    Label {
+        x: 48
+        width: arrow.x - 60
+        height: parent.height
+        text: root.spokenValue
+        horizontalAlignment: Text.AlignLeft
+        fontSizeMode: Text.Fit
+    }
+    Picture {
+        id: arrow
+        x: parent.width - width - 44
+        anchors.verticalCenter: parent.verticalCenter
+        width: 76
+        height: 76
+        sprite: root.open ? "icon:caret-up" : "icon:caret-down"
+        color: Theme.ink
+    }
+    Loader {
+        active: root.open
+        sourceComponent: DropdownList {
+            owner: root
+            options: root.options
+            value: root.value
+            onDismissed: root.open = false
+            onChosen: index => {
+                root.value = index
+                root.edited()
+                root.open = false
+            }
+            Component.onCompleted: parent = Display.canvas
+        }
+    }
+}

@@ -1,0 +1,84 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kinetra.Kit
+
+// A dropdown's open list. It lies above everything, beneath its owner or over it, wherever there is more room.
+TouchArea {
+    id: root
+
+    required property Item owner
+    required property var options
+    required property int value
+    readonly property point origin: {
+        Display.width // Mapped again when the screen turns.
+        return owner.mapToItem(Display.canvas, 0, 0)
+    }
+    readonly property real roomBelow: height - origin.y - owner.height - Theme.gap
+
+    signal chosen(int index)
+    signal dismissed
+
+    width: Display.width
+    height: Display.height
+    onClicked: dismissed()
+
+    Group {
+        modal: true
+        cancellable: true
+        onCancelled: root.dismissed()
+    }
+    Panel {
+        readonly property bool below: root.roomBelow >= Math.min(column.height + 80, root.origin.y)
+
+        x: root.origin.x
+        y: below ? root.origin.y + root.owner.height + 12 : root.origin.y - height - 12
+        width: root.owner.width
+        height: Math.min(column.height + Theme.lip, below ? root.roomBelow : root.origin.y - Theme.gap)
+        radius: 44
+        rim: 6
+        rimColor: Theme.ink
+
+        ScrollView {
+            anchors.fill: parent
+            contentHeight: column.height
+
+            Column {
+                id: column
+                width: parent.width
+                padding: 32
+
+                Repeater {
+                    model: root.options
+
+                    Pressable {
+                        id: row
+
+                        required property int index
+                        required property string modelData
+
+                        width: column.width - 2 * column.padding
+                        radius: 30
+                        role: Element.Choice
+                        checked: index === root.value
+                        preferred: checked
+                        onClicked: root.chosen(index)
+
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 30
+                            color: row.checked || row.down ? Theme.ice : "transparent"
+                        }
+                        Label {
+                            anchors.fill: parent
+                            anchors.leftMargin: 24
+                            text: row.modelData
+                            bold: row.checked
+                            horizontalAlignment: Text.AlignLeft
+                            fontSizeMode: Text.Fit
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

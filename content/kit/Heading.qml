@@ -1,0 +1,7 @@
+import QtQuick
+import Kinetra.Kit
+
+Label {
+    size: Theme.textTitle
+    bold: true
+}

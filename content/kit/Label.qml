@@ -1,0 +1,31 @@
+import QtQuick
+import Kinetra.Kit
+
+// Text that wraps in its width. With a height and `fontSizeMode: Text.Fit` it shrinks to fit, down to the least size.
+Text {
+    id: root
+
+    property int size: Theme.textBody
+    property bool bold: false
+    property alias spokenName: element.spokenName
+    property alias order: element.order
+    // Off for text that is only decoration, or is spoken some other way.
+    property alias readable: element.readable
+
+    color: Theme.ink
+    linkColor: color
+    font.family: bold ? Theme.fontBold : Theme.fontRegular
+    font.pixelSize: size
+    minimumPixelSize: Math.min(size, Theme.textSmall)
+    textFormat: Text.PlainText
+    wrapMode: Text.Wrap
+    horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
+    onLinkActivated: link => element.linkActivated(link)
+
+    Element {
+        id: element
+        role: Element.Label
+        spokenValue: root.text
+    }
+}
