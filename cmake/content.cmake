@@ -1,12 +1,9 @@
 # Packs content/ into the resource files that the program loads from its streaming folder.
 set(STREAMING_DIR ${CMAKE_BINARY_DIR}/streaming)
 set(CONTENT_DIR ${PROJECT_SOURCE_DIR}/content)
-# Files that are generated for content/data go here, and into GENERATED_DATA by name.
-set(GENERATED_DATA_DIR ${CMAKE_BINARY_DIR}/generated/data)
-set(GENERATED_DATA)
 # A desktop takes the bundles of the default platform.
 set(BUNDLE_DIR ${STREAMING_DIR}/android)
-file(MAKE_DIRECTORY ${BUNDLE_DIR} ${GENERATED_DATA_DIR})
+file(MAKE_DIRECTORY ${BUNDLE_DIR})
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_custom_target(content ALL)
 
@@ -36,13 +33,16 @@ function(kinetra_collect entries_name folder prefix)
     set(${entries_name} ${${entries_name}} PARENT_SCOPE)
 endfunction()
 
-set(builtin)
+set(team_database ${CMAKE_BINARY_DIR}/generated/SQLiteKinetra)
+find_program(SQLITE sqlite3 REQUIRED)
+add_custom_command(OUTPUT ${team_database} DEPENDS ${CONTENT_DIR}/teams/teams.sql VERBATIM
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${team_database}
+    COMMAND ${SQLITE} -bail ${team_database} ".read '${CONTENT_DIR}/teams/teams.sql'")
+
+set(builtin "data/SQLiteKinetra=${team_database}")
 kinetra_collect(builtin ${CONTENT_DIR}/kit qml/Kinetra/Kit)
 kinetra_collect(builtin ${CONTENT_DIR}/ui UI)
 kinetra_collect(builtin ${CONTENT_DIR}/data data)
-foreach(file IN LISTS GENERATED_DATA)
-    list(APPEND builtin "data/${file}=${GENERATED_DATA_DIR}/${file}")
-endforeach()
 foreach(weight 500 600)
     list(APPEND builtin "fonts/${weight}.woff=${PROJECT_SOURCE_DIR}/node_modules/@fontsource/fredoka/files/fredoka-latin-${weight}-normal.woff")
 endforeach()

@@ -42,6 +42,14 @@ void ForwardToolkitMessage(QtMsgType pType, const QMessageLogContext&, const QSt
     Log::Write(chatter ? Log::Level::Info : Log::Level::Error, pMessage.toStdString());
 }
 
+/// While the application object is being made, the one thing that can go wrong is that there is no display.
+void ReportMissingDisplay(QtMsgType pType, const QMessageLogContext&, const QString&) {
+    if (pType != QtFatalMsg)
+        return;
+    std::fputs("kinetra: there is no display to open a window on; start it from a desktop session\n", stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
 void LoadBuiltInContent(const std::filesystem::path& pFolder) {
     static bool s_Loaded = false;
     if (s_Loaded)
@@ -69,12 +77,13 @@ std::shared_ptr<void> Engine::InitializeProcess(int& pArgumentCount, char** pArg
     mallopt(M_MMAP_THRESHOLD, 32 * MEBIBYTE);
     mallopt(M_TOP_PAD, 64 * MEBIBYTE);
 #endif
-    qInstallMessageHandler(ForwardToolkitMessage);
+    qInstallMessageHandler(ReportMissingDisplay);
     // The web view needs this from the start, though it is loaded only when first used.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QCoreApplication::setApplicationName("Kinetra");
     QGuiApplication::setDesktopFileName("kinetra");
     auto application = std::make_shared<QGuiApplication>(pArgumentCount, pArguments);
+    qInstallMessageHandler(ForwardToolkitMessage);
     qml_register_types_Kinetra_Engine();
     return application;
 }

@@ -8,6 +8,7 @@
 
 #include <QAbstractAnimation>
 #include <QQuick3DObject>
+#include <QQuickImageProvider>
 
 namespace Quillon {
 namespace {
