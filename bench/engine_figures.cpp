@@ -11,7 +11,9 @@ TEST(Figures, Tweens) {
     Scope scope;
     std::vector<float> values(TWEENS);
     for (float& value : values)
-        TweenFactory(scope).Value(0, 1, 0.7f, [&value](float pNow) { value = pNow; }).Loops(Tween::FOREVER, LoopType::Yoyo);
+        TweenFactory(scope)
+            .Value(0, 1, 0.7f, [&value](float pNow) { value = pNow; })
+            .Loops(Tween::FOREVER, LoopType::Yoyo);
     driver.Step();
     const double time = Figure::Milliseconds([] {
         for (int frame = 0; frame < FRAMES; ++frame)

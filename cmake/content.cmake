@@ -16,6 +16,7 @@ function(kinetra_pack name output)
         string(APPEND text "<file alias=\"${CMAKE_MATCH_1}\">${CMAKE_MATCH_2}</file>\n")
         list(APPEND paths ${CMAKE_MATCH_2})
     endforeach()
+    string(REPLACE "&" "&amp;" text "${text}")
     set(list_file ${CMAKE_BINARY_DIR}/generated/${name}.qrc)
     file(CONFIGURE OUTPUT ${list_file} CONTENT "${text}</qresource></RCC>\n" @ONLY)
     add_custom_command(OUTPUT ${output} DEPENDS ${list_file} ${paths} VERBATIM

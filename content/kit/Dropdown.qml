@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Kinetra.Kit
 
@@ -46,19 +45,17 @@ Pressable {
         sprite: root.open ? "icon:caret-up" : "icon:caret-down"
         color: Theme.ink
     }
-    Loader {
-        active: root.open
-        sourceComponent: DropdownList {
-            owner: root
-            options: root.options
-            value: root.value
-            onDismissed: root.open = false
-            onChosen: index => {
-                root.value = index
-                root.edited()
-                root.open = false
-            }
-            Component.onCompleted: parent = Display.canvas
+    DropdownList {
+        parent: Display.canvas
+        visible: root.open
+        owner: root
+        options: root.options
+        value: root.value
+        onDismissed: root.open = false
+        onChosen: index => {
+            root.value = index
+            root.edited()
+            root.open = false
         }
     }
 }

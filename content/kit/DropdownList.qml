@@ -9,10 +9,7 @@ TouchArea {
     required property Item owner
     required property var options
     required property int value
-    readonly property point origin: {
-        Display.width // Mapped again when the screen turns.
-        return owner.mapToItem(Display.canvas, 0, 0)
-    }
+    readonly property point origin: visible && width > 0 ? owner.mapToItem(Display.canvas, 0, 0) : Qt.point(0, 0)
     readonly property real roomBelow: height - origin.y - owner.height - Theme.gap
 
     signal chosen(int index)
@@ -20,6 +17,7 @@ TouchArea {
 
     width: Display.width
     height: Display.height
+    z: 1
     onClicked: dismissed()
 
     Group {

@@ -41,9 +41,11 @@ T.TextField {
 
     // A steady caret, so that a still screen stays still.
     cursorDelegate: Rectangle {
+        readonly property TextInput input: parent as TextInput
+
         width: 6
-        color: root.color
-        visible: root.cursorVisible
+        color: input ? input.color : Theme.ink
+        visible: input !== null && input.cursorVisible
     }
     background: Rectangle {
         radius: 44

@@ -9,6 +9,7 @@ Text {
     property bool bold: false
     property alias spokenName: element.spokenName
     property alias order: element.order
+    property alias autoSelect: element.autoSelect
     // Off for text that is only decoration, or is spoken some other way.
     property alias readable: element.readable
 

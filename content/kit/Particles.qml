@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Particles
 import Kinetra.Kit
 
 // Sprites that fly out of this item's area: a `burst` of them at once, then `rate` a second. Played by ParticleEffect.
@@ -27,67 +26,46 @@ Item {
     property bool paused: false
     property real clock: 0
 
-    signal restarted
+    // When the steady stream stopped. Each sprite's place follows from the clock alone, so that it pauses exactly.
+    property real stoppedAt: 0
+    property int round: 0
+    readonly property int streamCount: Math.ceil(rate * lifeSpan)
 
     function restart() {
-        particleSystem.reset()
-        restarted()
+        round += 1
     }
 
-    ParticleSystem {
-        id: particleSystem
-        running: root.live
-        paused: root.paused
+    // A number from 0 to 1 that is always the same for the same arguments.
+    function chance(which: int, aspect: int): real {
+        const wave = Math.sin(which * 12.9898 + aspect * 78.233 + round * 3.7) * 43758.5453
+        return wave - Math.floor(wave)
     }
+
+    onEmittingChanged: stoppedAt = clock
+
     Repeater {
-        model: root.colors
+        model: root.live ? root.burst + root.streamCount : 0
 
-        Item {
-            id: stream
-
+        Picture {
             required property int index
-            required property color modelData
+            readonly property bool streaming: index >= root.burst
+            readonly property real since: root.clock - (streaming ? (index - root.burst) / root.rate : 0)
+            readonly property real age: streaming ? since % root.lifeSpan : since
+            readonly property real spent: age / (root.lifeSpan * (0.7 + 0.3 * root.chance(index, 0)))
+            readonly property real angle: (root.direction + root.spread * (2 * root.chance(index, 1) - 1)) * Math.PI / 180
+            readonly property real pace: root.speed * (0.35 + 0.65 * root.chance(index, 2))
+            readonly property point start: Qt.point(root.width * root.chance(index, 3), root.height * root.chance(index, 4))
+            readonly property real turn: root.spin * (2 * root.chance(index, 5) - 1)
 
-            anchors.fill: parent
-
-            ImageParticle {
-                system: particleSystem
-                groups: ["stream" + stream.index]
-                source: "image://sprite/" + root.sprite
-                color: stream.modelData
-                rotationVariation: root.spin > 0 ? 180 : 0
-                rotationVelocityVariation: root.spin
-            }
-            Emitter {
-                id: emitter
-                anchors.fill: parent
-                system: particleSystem
-                group: "stream" + stream.index
-                enabled: root.emitting
-                emitRate: root.rate / root.colors.length
-                maximumEmitted: Math.ceil((root.burst + root.rate * root.lifeSpan) / root.colors.length) + 1
-                lifeSpan: root.lifeSpan * 800
-                lifeSpanVariation: root.lifeSpan * 200
-                size: root.size
-                endSize: root.endSize
-                sizeVariation: root.size / 4
-                velocity: AngleDirection {
-                    angle: root.direction - 90
-                    angleVariation: root.spread
-                    magnitude: root.speed * 0.7
-                    magnitudeVariation: root.speed * 0.3
-                }
-                acceleration: PointDirection {
-                    y: root.gravity
-                }
-            }
-            Connections {
-                target: root
-
-                function onRestarted() {
-                    emitter.burst(Math.ceil(root.burst / root.colors.length))
-                }
-            }
+            x: start.x + Math.sin(angle) * pace * age - width / 2
+            y: start.y - Math.cos(angle) * pace * age + root.gravity * age * age / 2 - height / 2
+            width: root.size
+            height: root.size
+            scale: 1 + (root.endSize / root.size - 1) * spent
+            rotation: turn * (age + 1)
+            opacity: since < 0 || (streaming && !root.emitting && root.clock - age > root.stoppedAt) ? 0 : (1 - spent) * 4
+            sprite: root.sprite
+            color: root.sprite.startsWith("kit/") ? root.colors[index % root.colors.length] : Theme.white
         }
     }
 }

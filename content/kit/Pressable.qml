@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Kinetra.Kit
 
@@ -14,14 +13,8 @@ Element {
     implicitWidth: Theme.touch
     implicitHeight: Theme.touch
 
-    Loader {
-        anchors.fill: parent
-        z: 1
-        active: root.highlighted && root.showsRing
-        sourceComponent: Item {
-            FocusRing {
-                innerRadius: root.radius
-            }
-        }
+    FocusRing {
+        visible: root.highlighted && root.showsRing
+        innerRadius: root.radius
     }
 }

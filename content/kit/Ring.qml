@@ -24,10 +24,9 @@ Item {
     Shape {
         anchors.fill: parent
         visible: root.fillAmount > 0
-        // The arc has no smoothing of its own: it is drawn larger than it shows.
+        // The arc has no smoothing of its own.
         layer.enabled: true
         layer.smooth: true
-        layer.textureSize: Qt.size(width * Display.pixelScale * 2, height * Display.pixelScale * 2)
 
         ShapePath {
             strokeColor: root.color

@@ -40,7 +40,7 @@ QtObject {
 
     // The darker edge beneath a surface of this colour.
     function lipOf(face: color): color {
-        return face.hslLightness > 0.88 ? "#B4C4DC" : Qt.hsla(face.hslHue, face.hslSaturation * 0.8, face.hslLightness * 0.7, 1)
+        return face.hslLightness > 0.88 ? "#B4C4DC" : Qt.hsva(face.hsvHue, Math.min(1, face.hsvSaturation + 0.14), face.hsvValue * 0.8, 1)
     }
 
     // Ink or white, whichever reads better on this colour.

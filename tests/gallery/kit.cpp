@@ -24,7 +24,8 @@ TEST(Gallery, Kit) {
     SceneObject& sheet = *Templates::Instantiate("UI/KitSheet", Scene::Root());
     SceneObject& world = sheet.FindDeepChild("stage")->AddComponent<Stage>().Root();
     ModelAsset::Parse("Shapes", SHAPES)->Instantiate(world);
-    auto& sparkles = Templates::Instantiate<ParticleEffect>("qml/Kinetra/Kit/Particles3D", world.CreateChild("Sparkles"));
+    auto& sparkles =
+        Templates::Instantiate<ParticleEffect>("qml/Kinetra/Kit/Particles3D", world.CreateChild("Sparkles"));
     driver.TabTo("Stop");
     driver.Draw();
     sparkles.Play();

@@ -48,7 +48,8 @@ void App::WaitForPopup(PopupName pName) {
 }
 
 void App::WaitForStartUp() {
-    AdvanceUntil([this] { return CurrentView() > ViewName::ViewSplash || ViewManager::PreviousViewName() != ViewName::NONE; });
+    AdvanceUntil(
+        [this] { return CurrentView() > ViewName::ViewSplash || ViewManager::PreviousViewName() != ViewName::NONE; });
 }
 
 UserProxy& App::Player() const {

@@ -33,7 +33,9 @@ ElementItem* Match(std::string_view pName) {
     int bestScore = 0;
     for (ElementItem* element : Readable()) {
         const QString name = element->Name();
-        const int score = !name.startsWith(wanted) ? 0 : 1 + (name == wanted ? 2 : 0) + (element->IsControl() ? 4 + element->IsUsable() : 0);
+        const int score = !name.startsWith(wanted)
+                              ? 0
+                              : 1 + (name == wanted ? 2 : 0) + (element->IsControl() ? 4 + element->IsUsable() : 0);
         if (score > bestScore) {
             bestScore = score;
             best = element;
@@ -54,7 +56,8 @@ bool ShowsWithin(const QQuickItem& pItem, const QString& pText) {
 void SendMouse(QEvent::Type pType, QPointF pPixel) {
     const bool held = pType != QEvent::MouseButtonRelease;
     QMouseEvent event(pType, pPixel, pPixel, TheWindow().mapToGlobal(pPixel),
-                      pType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held ? Qt::LeftButton : Qt::NoButton, {});
+                      pType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held ? Qt::LeftButton : Qt::NoButton,
+                      {});
     event.setTimestamp(qRound64(Time::SinceStart() * 1000));
     QGuiApplication::sendEvent(&TheWindow(), &event);
 }
@@ -70,7 +73,8 @@ QPointF ToPixel(Vec2 pShare) {
 
 } // namespace
 
-Driver::Driver(Options pOptions, bool pStart) : _options(std::move(pOptions)), _dataFolder(_temporary.path().toStdString()) {
+Driver::Driver(Options pOptions, bool pStart)
+    : _options(std::move(pOptions)), _dataFolder(_temporary.path().toStdString()) {
     if (_options.width == 0) {
         const QStringList size = qEnvironmentVariable("KINETRA_TEST_SIZE", "1280x720").split('x');
         _options.width = size.first().toInt();
@@ -119,7 +123,8 @@ void Driver::NoteLogLine(Log::Level pLevel, std::string_view pLine) {
     for (auto& [text, seen] : _expectedErrors)
         if (pLine.find(text) != std::string_view::npos)
             expected = seen = true;
-    EXPECT_TRUE(expected) << "Unexpected error line: " << pLine;
+    if (!expected && std::ranges::count(logged, pLine) == 1)
+        ADD_FAILURE() << "Unexpected error line: " << pLine;
 }
 
 void Driver::ExpectError(std::string pText) {
@@ -200,7 +205,8 @@ void Driver::Press(std::string_view pName) {
         if (control && control->GetRole() != ElementItem::Field)
             Key(KeyCode::Return);
     } else {
-        QAccessible::queryAccessibleInterface(control)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QAccessible::queryAccessibleInterface(control)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
     }
     Step();
 }
@@ -230,10 +236,11 @@ void Driver::Type(std::string_view pText) {
 
 void Driver::SetKey(KeyCode pKey, bool pDown, bool pShift) {
     static const std::map<KeyCode, Qt::Key> KEYS{
-        {KeyCode::Backspace, Qt::Key_Backspace}, {KeyCode::Tab, Qt::Key_Tab},          {KeyCode::Return, Qt::Key_Return},
-        {KeyCode::Escape, Qt::Key_Escape},       {KeyCode::Space, Qt::Key_Space},      {KeyCode::UpArrow, Qt::Key_Up},
-        {KeyCode::DownArrow, Qt::Key_Down},      {KeyCode::RightArrow, Qt::Key_Right}, {KeyCode::LeftArrow, Qt::Key_Left},
-        {KeyCode::Other, Qt::Key_F5},
+        {KeyCode::Backspace, Qt::Key_Backspace}, {KeyCode::Tab, Qt::Key_Tab},
+        {KeyCode::Return, Qt::Key_Return},       {KeyCode::Escape, Qt::Key_Escape},
+        {KeyCode::Space, Qt::Key_Space},         {KeyCode::UpArrow, Qt::Key_Up},
+        {KeyCode::DownArrow, Qt::Key_Down},      {KeyCode::RightArrow, Qt::Key_Right},
+        {KeyCode::LeftArrow, Qt::Key_Left},      {KeyCode::Other, Qt::Key_F5},
     };
     SendKey(pDown, KEYS.at(pKey), pShift ? Qt::ShiftModifier : Qt::NoModifier, pKey == KeyCode::Space ? " " : "");
 }
@@ -265,7 +272,8 @@ void Driver::Resize(int pWidth, int pHeight) {
     _options.width = pWidth;
     _options.height = pHeight;
     TheWindow().resize(pWidth, pHeight);
-    for (QDeadlineTimer limit(2000); TheWindow().contentItem()->size() != QSizeF(pWidth, pHeight) && !limit.hasExpired();)
+    for (QDeadlineTimer limit(2000);
+         TheWindow().contentItem()->size() != QSizeF(pWidth, pHeight) && !limit.hasExpired();)
         QCoreApplication::processEvents();
     Scene::UpdateLayout();
     Step();

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 
+#include <QRectF>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>

@@ -9,8 +9,10 @@
 namespace Quillon::Kinetra::Figure {
 namespace {
 
-void Print(std::string_view pWhat, double pValue, std::string_view pBound, double pTarget, std::string_view pUnit, bool pMet) {
-    fmt::print("figure: {:<66} {:>9.2f} {:<9} {:>8} {:<6g} {}\n", pWhat, pValue, pUnit, pBound, pTarget, pMet ? "met" : "MISSED");
+void Print(std::string_view pWhat, double pValue, std::string_view pBound, double pTarget, std::string_view pUnit,
+           bool pMet) {
+    fmt::print("figure: {:<66} {:>9.2f} {:<9} {:>8} {:<6g} {}\n", pWhat, pValue, pUnit, pBound, pTarget,
+               pMet ? "met" : "MISSED");
     std::fflush(stdout);
 }
 

@@ -39,7 +39,8 @@ void Forget(const MediatorBase* pMediator) {
     };
     std::erase_if(s_Registry->mediators, [&](const auto& pEntry) { return isGone(pEntry.second); });
     for (auto& [name, observers] : s_Registry->observers)
-        std::erase_if(observers, [&](const Observer& pEntry) { return !pEntry.makeCommand && isGone(pEntry.mediator); });
+        std::erase_if(observers,
+                      [&](const Observer& pEntry) { return !pEntry.makeCommand && isGone(pEntry.mediator); });
 }
 
 } // namespace

@@ -30,13 +30,16 @@ public:
         question.setArguments({"org.a11y.Status", SCREEN_READER_PROPERTY});
         const QDBusMessage answer = bus.call(question, QDBus::Block, BUS_TIMEOUT_MILLISECONDS);
         on = answer.arguments().value(0).value<QDBusVariant>().variant().toBool();
-        bus.connect(BUS_SERVICE, BUS_PATH, BUS_PROPERTIES, "PropertiesChanged", this, SLOT(Changed(QString, QVariantMap)));
+        bus.connect(BUS_SERVICE, BUS_PATH, BUS_PROPERTIES, "PropertiesChanged", this,
+                    SLOT(Changed(QString, QVariantMap)));
     }
 
     bool on = false;
 
 private Q_SLOTS:
-    void Changed(const QString&, const QVariantMap& pValues) { on = pValues.value(SCREEN_READER_PROPERTY, on).toBool(); }
+    void Changed(const QString&, const QVariantMap& pValues) {
+        on = pValues.value(SCREEN_READER_PROPERTY, on).toBool();
+    }
 };
 
 /// The sensor and the speech engine are opened when they are first needed.
@@ -68,7 +71,8 @@ std::optional<Vec3> DesktopPlatform::Acceleration() {
     const QAccelerometerReading* reading = sensor->isActive() ? sensor->reading() : nullptr;
     if (!reading || reading->timestamp() == 0)
         return std::nullopt;
-    return Vec3(static_cast<float>(reading->x()), static_cast<float>(reading->y()), static_cast<float>(reading->z())) / -GRAVITY;
+    return Vec3(static_cast<float>(reading->x()), static_cast<float>(reading->y()), static_cast<float>(reading->z())) /
+           -GRAVITY;
 }
 
 bool DesktopPlatform::OpenUrl(const std::string& pUrl) {

@@ -55,7 +55,8 @@ void ScreenReader::Say(std::string_view pText, Manner pManner) {
     if (!IsEnabled() || pText.empty())
         return;
     auto& queue = s_Speech->queue;
-    if (pManner == Manner::Insist || (pManner == Manner::Interrupt && IsSpeaking() && queue.front().manner != Manner::Insist))
+    if (pManner == Manner::Insist ||
+        (pManner == Manner::Interrupt && IsSpeaking() && queue.front().manner != Manner::Insist))
         StopSpeaking();
     queue.push_back({std::string(pText), pManner});
     if (queue.size() == 1)

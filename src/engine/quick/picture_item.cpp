@@ -74,13 +74,15 @@ void PictureItem::SetSprite(const QString& pSprite) {
 QRectF PictureItem::SpriteArea() const {
     if (_mode == Stretch)
         return boundingRect();
-    const QSizeF area = _source->Size().scaled(size(), _mode == Fit ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
+    const QSizeF area =
+        _source->Size().scaled(size(), _mode == Fit ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
     return {QPointF((width() - area.width()) * _alignX, (height() - area.height()) * _alignY), area};
 }
 
 QImage PictureItem::Rasterise(const QRectF& pShown, QSize pPixels) const {
-    const QString key = _sprite + QString::asprintf(" %d %d %x %d %g %g %g %d %d", pPixels.width(), pPixels.height(),
-                                                    _color.rgba(), _mode, _alignX, _alignY, _radius, _silhouette, _opaque);
+    const QString key =
+        _sprite + QString::asprintf(" %d %d %x %d %g %g %g %d %d", pPixels.width(), pPixels.height(), _color.rgba(),
+                                    _mode, _alignX, _alignY, _radius, _silhouette, _opaque);
     if (const QImage* cached = s_Rasters->object(key))
         return *cached;
 

@@ -57,7 +57,8 @@ void SpriteSource::Paint(QPainter& pPainter, const QRectF& pArea) const {
     if (_drawing)
         _drawing->render(&pPainter, pArea);
     else if (pArea.width() * 2 < _pixels.width())
-        pPainter.drawImage(pArea, _pixels.scaled(pArea.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        pPainter.drawImage(pArea,
+                           _pixels.scaled(pArea.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     else
         pPainter.drawImage(pArea, _pixels);
 }
@@ -88,7 +89,8 @@ std::shared_ptr<const SpriteSource> Sprites::Find(const QString& pSprite) {
             return source;
     }
     s_Read->erase(pSprite);
-    Log::Error(fmt::format("the sprite '{}' is missing or damaged, or its bundle is not loaded", pSprite.toStdString()));
+    Log::Error(
+        fmt::format("the sprite '{}' is missing or damaged, or its bundle is not loaded", pSprite.toStdString()));
     return nullptr;
 }
 

@@ -71,7 +71,8 @@ bool Window::event(QEvent* pEvent) {
         if (Focus::Get().IsTyping(key))
             break;
         const bool backward = press.key() == Qt::Key_Backtab || press.modifiers().testFlag(Qt::ShiftModifier);
-        if (key != KeyCode::None && !Focus::Get().HandleKey(key, backward, press.isAutoRepeat()) && !press.isAutoRepeat())
+        if (key != KeyCode::None && !Focus::Get().HandleKey(key, backward, press.isAutoRepeat()) &&
+            !press.isAutoRepeat())
             InputQueue::PushKey(key, InputQueue::Change::Down);
         return true;
     }

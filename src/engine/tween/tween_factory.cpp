@@ -60,7 +60,8 @@ State Drive(const Lifetime& pOwner, SceneObject& pTarget, Channel pChannel, Vec3
     return state;
 }
 
-State DriveAxis(const Lifetime& pOwner, SceneObject& pTarget, Channel pChannel, Axis pAxis, float pEnd, float pSeconds) {
+State DriveAxis(const Lifetime& pOwner, SceneObject& pTarget, Channel pChannel, Axis pAxis, float pEnd,
+                float pSeconds) {
     const int axis = static_cast<int>(pAxis);
     State state = Launch(pOwner, {pEnd}, pSeconds);
     state->target = pTarget.Life();
@@ -145,7 +146,8 @@ Tween TweenFactory::PunchRotation(const ObjectRef& pTarget, Vec3 pPunch, float p
 }
 
 Tween TweenFactory::ShakePosition(const ObjectRef& pTarget, Vec3 pStrength, float pSeconds, int pVibrato) const {
-    return Tween(Swinging(Drive(_owner, *pTarget, Displacement(pTarget), pStrength, pSeconds), Motion::Shake, pVibrato));
+    return Tween(
+        Swinging(Drive(_owner, *pTarget, Displacement(pTarget), pStrength, pSeconds), Motion::Shake, pVibrato));
 }
 
 Tween TweenFactory::ShakeRotation(const ObjectRef& pTarget, Vec3 pStrength, float pSeconds, int pVibrato) const {

@@ -48,8 +48,8 @@ void TweenState::Begin() {
         hasStart = true;
     }
     if (std::exchange(speedBased, false)) {
-        const float distance = std::hypot(std::hypot(end[0] - start[0], end[1] - start[1], end[2] - start[2]),
-                                          end[3] - start[3]);
+        const float distance =
+            std::hypot(std::hypot(end[0] - start[0], end[1] - start[1], end[2] - start[2]), end[3] - start[3]);
         duration = duration > 0 ? distance / (duration * speedUnit) : 0;
     }
     Call(onStart);

@@ -49,9 +49,11 @@ void Collect(QQuickItem& pItem, Context pContext, std::vector<Found>& pFound) {
         if (role == ElementItem::Group && element->order != 0)
             pContext.groupOrder = element->order;
         // A group with a name is read as one label, in place of the labels it holds.
-        const bool speaks = role == ElementItem::Label || (role == ElementItem::Group && !element->spokenName.isEmpty());
+        const bool speaks =
+            role == ElementItem::Label || (role == ElementItem::Group && !element->spokenName.isEmpty());
         const bool listed = element->IsControl() || (speaks && !pContext.inControl && !element->Name().isEmpty());
-        if (listed && element->readable && (pContext.scrolls || pContext.visibleArea.contains(element->SceneRect().center())))
+        if (listed && element->readable &&
+            (pContext.scrolls || pContext.visibleArea.contains(element->SceneRect().center())))
             pFound.push_back({element, {pContext.groupOrder, element->order}});
         pContext.inControl |= element->IsControl() || speaks;
     }
@@ -66,10 +68,14 @@ void Collect(QQuickItem& pItem, Context pContext, std::vector<Found>& pFound) {
 /// How far a control lies from another in an arrow's direction, or none if it does not lie that way.
 std::optional<qreal> Distance(QRectF pFrom, QRectF pTo, KeyCode pArrow) {
     // Turned so that the arrow points right.
-    const int turn = pArrow == KeyCode::RightArrow ? 0 : pArrow == KeyCode::UpArrow ? 90 : pArrow == KeyCode::LeftArrow ? 180 : 270;
+    const int turn = pArrow == KeyCode::RightArrow  ? 0
+                     : pArrow == KeyCode::UpArrow   ? 90
+                     : pArrow == KeyCode::LeftArrow ? 180
+                                                    : 270;
     pFrom = QTransform().rotate(turn).mapRect(pFrom);
     pTo = QTransform().rotate(turn).mapRect(pTo);
-    if (pTo.center().x() <= pFrom.center().x() + 1 || pTo.right() <= pFrom.right() + 1 || pTo.left() <= pFrom.left() + 1)
+    if (pTo.center().x() <= pFrom.center().x() + 1 || pTo.right() <= pFrom.right() + 1 ||
+        pTo.left() <= pFrom.left() + 1)
         return std::nullopt;
     const qreal ahead = std::max(0.0, pTo.left() - pFrom.right());
     const qreal aside = std::max({0.0, pTo.top() - pFrom.bottom(), pFrom.top() - pTo.bottom()});
@@ -109,9 +115,12 @@ void Focus::Reveal(const QQuickItem& pItem) {
             continue;
         Host::Polish(*view);
         const auto number = [view](const char* pName) { return view->property(pName).toReal(); };
-        const QRectF area = pItem.mapRectToItem(view->property("contentItem").value<QQuickItem*>(), pItem.boundingRect());
-        view->setProperty("contentX", ScrolledToShow(number("contentX"), view->width(), number("contentWidth"), area.left(), area.right()));
-        view->setProperty("contentY", ScrolledToShow(number("contentY"), view->height(), number("contentHeight"), area.top(), area.bottom()));
+        const QRectF area =
+            pItem.mapRectToItem(view->property("contentItem").value<QQuickItem*>(), pItem.boundingRect());
+        view->setProperty("contentX", ScrolledToShow(number("contentX"), view->width(), number("contentWidth"),
+                                                     area.left(), area.right()));
+        view->setProperty("contentY", ScrolledToShow(number("contentY"), view->height(), number("contentHeight"),
+                                                     area.top(), area.bottom()));
     }
 }
 
@@ -154,7 +163,8 @@ bool Focus::IsInFront(const ElementItem& pElement) const {
 std::vector<ElementItem*> Focus::Readable() const {
     const ElementItem* group = FrontGroup();
     std::vector<Found> found;
-    Collect(group ? group->Subject() : Host::Get().Canvas(), {QRectF(QPointF(), Host::Get().GetWindow().size())}, found);
+    Collect(group ? group->Subject() : Host::Get().Canvas(), {QRectF(QPointF(), Host::Get().GetWindow().size())},
+            found);
     std::ranges::stable_sort(found, {}, &Found::order);
     const auto elements = found | std::views::transform(&Found::element);
     return {elements.begin(), elements.end()};

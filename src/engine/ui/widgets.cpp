@@ -28,10 +28,11 @@ void Write(const Component& pComponent, const char* pName, const T& pValue) {
 /// Calls back on a signal of a widget's element, for as long as the widget lives.
 template <class... Args, class Callback>
 void Relay(const Accessible& pWidget, void (ElementItem::*pSignal)(Args...), Callback pCallback) {
-    QObject::connect(&pWidget.Element(), pSignal, &pWidget.Element(), [life = pWidget.Life(), pCallback](Args... pArgs) {
-        if (life.IsAlive())
-            Log::Guarded([&] { pCallback(pArgs...); });
-    });
+    QObject::connect(&pWidget.Element(), pSignal, &pWidget.Element(),
+                     [life = pWidget.Life(), pCallback](Args... pArgs) {
+                         if (life.IsAlive())
+                             Log::Guarded([&] { pCallback(pArgs...); });
+                     });
 }
 
 } // namespace

@@ -46,7 +46,8 @@ public:
             else if (statement.word == "ground")
                 data.groundJoint = Joint(statement.Name());
             else if (statement.word == "contact")
-                data.contacts.push_back({Joint(statement.Name()), statement.Vector("at"), statement.Number("radius", 0)});
+                data.contacts.push_back(
+                    {Joint(statement.Name()), statement.Vector("at"), statement.Number("radius", 0)});
             else if (statement.word == "speed")
                 data.speedParameter = statement.Name();
             else if (statement.word == "pose")
@@ -108,7 +109,8 @@ private:
         pPose.lift = std::max(pPose.lift, pOther.lift);
     }
 
-    static void SetJoint(Pose& pPose, const std::string& pTarget, const Statement& pStatement, const std::string& pValue) {
+    static void SetJoint(Pose& pPose, const std::string& pTarget, const Statement& pStatement,
+                         const std::string& pValue) {
         const size_t first = pTarget.ends_with(".move") ? MOVE : pTarget.ends_with(".scale") ? SCALE : 0;
         std::string name = first == 0 ? pTarget : pTarget.substr(0, pTarget.rfind('.'));
         const Vec3 value = pStatement.ParseVector(pValue) - Vec3::All(first == SCALE ? 1 : 0);

@@ -65,7 +65,8 @@ void Animator::SetController(AnimatorControllerPtr pController) {
     // A model may lack some of the joints, as one without a tail does.
     for (const std::string& name : _controller->_data->joints) {
         SceneObject* object = Object().FindDeepChild(name);
-        _joints.push_back(object ? Joint{object, object->LocalPosition(), object->LocalEuler(), object->LocalScale()} : Joint{});
+        _joints.push_back(object ? Joint{object, object->LocalPosition(), object->LocalEuler(), object->LocalScale()}
+                                 : Joint{});
     }
     Play(_controller->_data->states.front().name);
 }
@@ -205,7 +206,8 @@ void Animator::Pose() {
         const Quat rotation = Quat::Euler(joint.restEuler + Vec3(pose[0], pose[1], pose[2]));
         const Vec3 scale = joint.restScale.Scaled({1 + pose[6], 1 + pose[7], 1 + pose[8]});
         object->SetLocalRotation(weight < 1 ? Quat::Slerp(joint.fromRotation, rotation, weight) : rotation);
-        object->SetLocalPosition(Lerp(joint.fromPosition, joint.restPosition + Vec3(pose[3], pose[4], pose[5]), weight));
+        object->SetLocalPosition(
+            Lerp(joint.fromPosition, joint.restPosition + Vec3(pose[3], pose[4], pose[5]), weight));
         object->SetLocalScale(Lerp(joint.fromScale, scale, weight));
     }
     _lift = Lerp(_fromLift, _base.state->lift.Evaluate(SampleTime(*_base.state, _base.time)), weight);

@@ -88,7 +88,8 @@ SceneObject& ModelAsset::Instantiate(const ObjectRef& pParent) const {
 }
 
 void Model::AddMesh(const MeshData& pMesh, SceneObject& pPart) {
-    QObject* model = Host::Get().CreateInline("import QtQuick3D; Model { castsShadows: false }", &pPart.Place().Native());
+    QObject* model =
+        Host::Get().CreateInline("import QtQuick3D; Model { castsShadows: false }", &pPart.Place().Native());
     model->setProperty("geometry", QVariant::fromValue(_staged->geometries.at(&pMesh)));
     Dress(*model, _staged->materials.at(pMesh.finish));
     _drawn.push_back({&pMesh, pPart, model});

@@ -130,7 +130,8 @@ private:
                 if ((side == 1) != pStatement.Flag("flip"))
                     context.matrix.scale(-1, 1, 1);
                 context.Transform(pStatement.Vector("step") * i, pStatement.Vector("turn") * i, Vec3::All(1));
-                context.Transform(pStatement.Vector("at"), pStatement.Vector("rot"), pStatement.Vector("scale", Vec3::All(1)));
+                context.Transform(pStatement.Vector("at"), pStatement.Vector("rot"),
+                                  pStatement.Vector("scale", Vec3::All(1)));
                 Place(pStatement, pBlock, std::move(context));
             }
         }
@@ -145,8 +146,9 @@ private:
 
     void Place(const Statement& pStatement, const Block& pBlock, Context pContext) {
         if (pStatement.word == "part") {
-            _data.parts.push_back({pStatement.Name(), pStatement.String("tag"), pContext.part, Map(pContext.matrix, {}, true),
-                                   pContext.rotation, pContext.scale, pStatement.Flag("hidden")});
+            _data.parts.push_back({pStatement.Name(), pStatement.String("tag"), pContext.part,
+                                   Map(pContext.matrix, {}, true), pContext.rotation, pContext.scale,
+                                   pStatement.Flag("hidden")});
             Enter(pContext, _data.parts.size() - 1);
             Run(pBlock, std::move(pContext));
         } else if (pStatement.word == "group" || pStatement.word == "in") {
@@ -193,7 +195,8 @@ private:
 
     void Remove(const Statement& pStatement) {
         std::erase_if(_shapes, [&](const auto& pShape) {
-            return std::ranges::any_of(pShape.second.labels, [&](const auto& pLabel) { return pStatement.Flag(pLabel); });
+            return std::ranges::any_of(pShape.second.labels,
+                                       [&](const auto& pLabel) { return pStatement.Flag(pLabel); });
         });
     }
 
@@ -234,14 +237,16 @@ private:
         const float slot = SlotFor(pStatement, material, pContext.color);
         const Color low = slot > 0 ? Color() : ReadColor(pStatement, pContext.color);
         const Color high = pStatement.Find("top") ? ReadColor(pStatement, pStatement.String("top")) : low;
-        const Finish finish{pContext.material, pStatement.String("tex"), low.a < 1 || high.a < 1 || pStatement.word == "blob"};
+        const Finish finish{pContext.material, pStatement.String("tex"),
+                            low.a < 1 || high.a < 1 || pStatement.word == "blob"};
         if (!finish.texture.empty())
             material.textures.try_emplace(finish.texture);
         auto window = pStatement.ParseNumbers(pStatement.String("texrect", "0,0,1,1"));
         window.resize(4, 1);
         const float facing = pStatement.Flag("texback") ? -1 : 1;
 
-        const auto [lowest, highest] = std::ranges::minmax(shape->points, {}, [](const auto& pPoint) { return pPoint.position.y; });
+        const auto [lowest, highest] =
+            std::ranges::minmax(shape->points, {}, [](const auto& pPoint) { return pPoint.position.y; });
         const float height = std::max(highest.position.y - lowest.position.y, LEAST_TRIANGLE);
         const QMatrix4x4 toToolkit = QMatrix4x4(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1) * pContext.matrix;
         const QMatrix4x4 forNormals = toToolkit.inverted().transposed();
@@ -250,11 +255,12 @@ private:
             const float up = (position.y - lowest.position.y) / height;
             const Color color{Lerp(low.r, high.r, up) * pContext.shade, Lerp(low.g, high.g, up) * pContext.shade,
                               Lerp(low.b, high.b, up) * pContext.shade, Lerp(low.a, high.a, up) * alpha};
-            Vec2 texture{0.5f - facing * (position.x - window[0]) / window[2], 0.5f + (position.y - window[1]) / window[3]};
+            Vec2 texture{0.5f - facing * (position.x - window[0]) / window[2],
+                         0.5f + (position.y - window[1]) / window[3]};
             if (normal.z * facing < -0.01f)
                 texture.x = texture.x < 0.5f ? -OFF_TEXTURE : OFF_TEXTURE;
-            vertices.push_back({Map(toToolkit, position, true), Map(forNormals, normal, false).Normalized(), texture, slot,
-                                pContext.lighting, color});
+            vertices.push_back({Map(toToolkit, position, true), Map(forNormals, normal, false).Normalized(), texture,
+                                slot, pContext.lighting, color});
         }
         AddTriangles(MeshFor(pContext.part, finish), vertices, *shape);
     }
@@ -286,7 +292,8 @@ private:
             if (area.Dot(area) < LEAST_TRIANGLE * LEAST_TRIANGLE)
                 continue;
             const bool anticlockwise = area.Dot(pVertices[a].normal + pVertices[b].normal + pVertices[c].normal) > 0;
-            Append(pMesh.indices, std::array{first + a, first + (anticlockwise ? b : c), first + (anticlockwise ? c : b)});
+            Append(pMesh.indices,
+                   std::array{first + a, first + (anticlockwise ? b : c), first + (anticlockwise ? c : b)});
         }
     }
 

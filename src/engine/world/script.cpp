@@ -29,7 +29,8 @@ std::vector<Statement> Statement::Parse(std::string_view pFile, std::string_view
                 current = &open.back()->block.emplace_back(Statement{fmt::format("{}:{}", pFile, number), token});
             } else {
                 const size_t equals = std::min(token.find('='), token.size());
-                current->arguments.emplace_back(token.substr(0, equals), token.substr(std::min(equals + 1, token.size())));
+                current->arguments.emplace_back(token.substr(0, equals),
+                                                token.substr(std::min(equals + 1, token.size())));
             }
         }
         if (!continued)
@@ -51,7 +52,8 @@ const std::string& Statement::Name() const {
 }
 
 bool Statement::Flag(std::string_view pWord) const {
-    return std::ranges::any_of(arguments, [&](const auto& pEntry) { return pEntry.first == pWord && pEntry.second.empty(); });
+    return std::ranges::any_of(arguments,
+                               [&](const auto& pEntry) { return pEntry.first == pWord && pEntry.second.empty(); });
 }
 
 const std::string* Statement::Find(std::string_view pOption) const {

@@ -12,7 +12,7 @@ constexpr Vec3 UP{0, 1, 0};
 constexpr Vec2 FULL_TURN{0, 360};
 /// Edges sharper than about 50 degrees stay sharp.
 constexpr float CREASE_COSINE = 0.64f;
-constexpr int STEPS_BETWEEN_TUBE_POINTS = 3;
+constexpr int STEPS_BETWEEN_TUBE_POINTS = 4;
 
 /// A line of (radius, height) points from top to bottom, with their normals.
 using Profile = std::vector<Shape::Point>;
@@ -25,7 +25,8 @@ float Cos(float pDegrees) {
     return std::cos(pDegrees * RADIANS_PER_DEGREE);
 }
 
-void AddGrid(Shape& pShape, unsigned pRows, unsigned pColumns, const std::function<Shape::Point(unsigned, unsigned)>& pAt) {
+void AddGrid(Shape& pShape, unsigned pRows, unsigned pColumns,
+             const std::function<Shape::Point(unsigned, unsigned)>& pAt) {
     for (unsigned row = 0; row < pRows; ++row) {
         for (unsigned column = 0; column < pColumns; ++column) {
             const auto here = static_cast<unsigned>(pShape.points.size());
@@ -148,12 +149,15 @@ Shape Lathe(const Statement& pStatement, int pDetail) {
 Shape Disc(const Statement& pStatement, int pDetail) {
     const Profile hard{{{0, 0}, UP}, {{0.5f, 0}, UP}};
     const Profile soft{{{0, 0}, UP}, {{0.36f, 0}, UP}, {{0.5f, 0}, UP, 0}};
-    return Stretched(Revolve(pStatement.word == "blob" ? soft : hard, pStatement, pDetail), pStatement.Vector("size", UNIT));
+    return Stretched(Revolve(pStatement.word == "blob" ? soft : hard, pStatement, pDetail),
+                     pStatement.Vector("size", UNIT));
 }
 
 Shape Plane(const Statement& pStatement, int) {
     Shape shape;
-    AddGrid(shape, 2, 2, [](unsigned pRow, unsigned pColumn) { return Shape::Point{{pColumn - 0.5f, 0, pRow - 0.5f}, UP}; });
+    AddGrid(shape, 2, 2, [](unsigned pRow, unsigned pColumn) {
+        return Shape::Point{{pColumn - 0.5f, 0, pRow - 0.5f}, UP};
+    });
     return Stretched(shape, pStatement.Vector("size", UNIT));
 }
 
@@ -161,8 +165,8 @@ Shape Box(const Statement& pStatement, int) {
     const Vec3 half = pStatement.Vector("size", UNIT) / 2;
     const float round = std::min({pStatement.Number("round", 0), half.x, half.y, half.z});
     // Each face reaches half-way round its edges, where it meets its neighbours.
-    const std::vector<Vec2> stops = round > 0 ? std::vector<Vec2>{{-1, -1}, {-1, 0}, {1, 0}, {1, 1}}
-                                              : std::vector<Vec2>{{-1, 0}, {1, 0}};
+    const std::vector<Vec2> stops =
+        round > 0 ? std::vector<Vec2>{{-1, -1}, {-1, 0}, {1, 0}, {1, 1}} : std::vector<Vec2>{{-1, 0}, {1, 0}};
     Shape shape;
     for (int face = 0; face < 6; ++face) {
         AddGrid(shape, stops.size(), stops.size(), [&](unsigned pRow, unsigned pColumn) {

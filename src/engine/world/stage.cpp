@@ -31,7 +31,8 @@ Routine Grab(Handle<SceneObject> pStage, std::function<void(SnapshotPtr)> pOnCap
     auto* view = pStage->Place().Native().property("view").value<QQuickItem*>();
     QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    if (QSGRendererInterface::isApiRhiBased(QQuickWindow::graphicsApi()) && QGuiApplication::platformName() != "offscreen") {
+    if (QSGRendererInterface::isApiRhiBased(QQuickWindow::graphicsApi()) &&
+        QGuiApplication::platformName() != "offscreen") {
         const auto grab = view->grabToImage();
         if (!window.IsDrawing())
             window.grabWindow();
@@ -55,11 +56,13 @@ void Camera::SetFieldOfView(float pDegrees) {
 Vec3 Camera::WorldToUi(Vec3 pWorldPoint) const {
     const Vec3 seen = Object().Rotation().Inverse() * (pWorldPoint - Object().Position());
     const QQuickItem& stage = UiPlacement::Of(*_stage).Item();
-    const qreal scale = stage.height() / 2 / std::tan(_fieldOfView / 2 * RADIANS_PER_DEGREE) / std::max(seen.z, LEAST_DEPTH);
+    const qreal scale =
+        stage.height() / 2 / std::tan(_fieldOfView / 2 * RADIANS_PER_DEGREE) / std::max(seen.z, LEAST_DEPTH);
     const QQuickItem& canvas = Host::Get().Canvas();
     const QPointF point = stage.mapToItem(&canvas, stage.boundingRect().center() + QPointF(seen.x, -seen.y) * scale) -
                           canvas.boundingRect().center();
-    return Vec3(static_cast<float>(point.x()), static_cast<float>(-point.y())) / SceneObject::CANVAS_UNITS_PER_WORLD_UNIT;
+    return Vec3(static_cast<float>(point.x()), static_cast<float>(-point.y())) /
+           SceneObject::CANVAS_UNITS_PER_WORLD_UNIT;
 }
 
 Snapshot::~Snapshot() {

@@ -68,7 +68,8 @@ std::shared_ptr<StagedModel> StageResources::Stage(const std::shared_ptr<const M
     });
 
     auto staged = std::make_shared<StagedModel>(StagedModel{pData, this});
-    staged->anchor = static_cast<QQuick3DObject*>(Host::Get().CreateInline("import QtQuick3D; Node {}", &Object().Place().Native()));
+    staged->anchor =
+        static_cast<QQuick3DObject*>(Host::Get().CreateInline("import QtQuick3D; Node {}", &Object().Place().Native()));
     for (const MeshData& mesh : pData->meshes) {
         QQuick3DGeometry* geometry = MakeGeometry(mesh);
         Anchor(*geometry, *staged->anchor);
@@ -109,8 +110,9 @@ void StageResources::Apply(QObject& pMaterial, const Finish& pFinish, const Mate
 QObject* StageResources::TextureFor(const Sprite& pSprite) {
     QObject*& texture = _textures[pSprite];
     if (!texture) {
-        texture = Host::Get().CreateInline("import QtQuick3D; Texture { generateMipmaps: true; mipFilter: Texture.Linear }",
-                                           &Object().Place().Native());
+        texture =
+            Host::Get().CreateInline("import QtQuick3D; Texture { generateMipmaps: true; mipFilter: Texture.Linear }",
+                                     &Object().Place().Native());
         Fill(*texture, pSprite, true);
     }
     return texture;
@@ -122,7 +124,8 @@ void StageResources::Fill(QObject& pTexture, const Sprite& pSprite, bool pPremul
     if (const auto source = Sprites::Find(QString::fromStdString(pSprite))) {
         // A picture that is not square keeps its shape, in the middle of a square texture.
         const QSizeF size = source->Size();
-        const int side = std::clamp(qRound(std::max(size.width(), size.height())), LEAST_TEXTURE_SIZE, MOST_TEXTURE_SIZE);
+        const int side =
+            std::clamp(qRound(std::max(size.width(), size.height())), LEAST_TEXTURE_SIZE, MOST_TEXTURE_SIZE);
         QRectF area({}, size.scaled(side, side, Qt::KeepAspectRatio));
         area.moveCenter({side / 2.0, side / 2.0});
         image = image.scaled(side, side);

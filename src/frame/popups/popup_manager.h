@@ -4,6 +4,8 @@
 #include "frame/popups/popup.h"
 #include "frame/screen_pool.h"
 
+#include <source_location>
+
 namespace Quillon::Kinetra {
 
 /// Stacks popups above the view. Only the blackout of the newest one dims the screen. Requests that are made during

@@ -6,6 +6,8 @@
 #include "frame/views/interstitial_overlay.h"
 #include "frame/views/view.h"
 
+#include <source_location>
+
 namespace Quillon::Kinetra {
 
 /// Shows one view at a time. The usual change is hidden behind the overlay, while the bundles are swapped. However
