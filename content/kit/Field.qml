@@ -27,6 +27,7 @@ T.TextField {
     selectionColor: Theme.ice
     selectedTextColor: Theme.ink
     selectByMouse: true
+    activeFocusOnTab: false
     enabled: interactable
     echoMode: secret ? TextInput.Password : TextInput.Normal
     inputMethodHints: digitsOnly ? Qt.ImhDigitsOnly : Qt.ImhNone

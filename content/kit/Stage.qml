@@ -34,6 +34,7 @@ Item {
         height: Math.max(1, Math.round(root.height / scale))
         scale: 1 / (Display.pixelScale * root.resolution)
         transformOrigin: Item.TopLeft
+        enabled: false
         renderMode: root.direct ? View3D.Underlay : View3D.Offscreen
         camera: cameraNode
         environment: SceneEnvironment {

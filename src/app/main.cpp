@@ -60,7 +60,8 @@ fs::path FindStreamingFolder() {
 
 int Main(int pArgumentCount, char** pArguments) {
     QCommandLineParser options;
-    options.addOptions({QCommandLineOption(QStringList{"h", "help"}), QCommandLineOption("version"), {"size", "", "WxH"}});
+    options.addOptions(
+        {QCommandLineOption(QStringList{"h", "help"}), QCommandLineOption("version"), {"size", "", "WxH"}});
     if (!options.parse(QStringList(pArguments, pArguments + pArgumentCount)))
         throw std::runtime_error(options.errorText().toStdString() + " See kinetra --help.");
     if (options.isSet("help") || options.isSet("version")) {

@@ -195,7 +195,7 @@ void Driver::Press(std::string_view pName) {
         Focus::Reveal(control->Subject());
         const QPointF centre = control->SceneRect().center();
         SendMouse(QEvent::MouseButtonPress, centre);
-        const bool reached = control && (control->IsDown() || control->IsSelected());
+        const bool reached = control && (control->IsDown() || control->GetRole() == ElementItem::Field);
         Step();
         SendMouse(QEvent::MouseButtonRelease, centre);
         if (!reached)

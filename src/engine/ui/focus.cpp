@@ -187,13 +187,14 @@ void Focus::EnterKeyboardMode() {
 }
 
 bool Focus::IsTyping(KeyCode pKey) const {
-    const Window& window = Host::Get().GetWindow();
-    const QQuickItem* active = window.activeFocusItem();
-    if (!active || active == window.contentItem() || pKey == KeyCode::Escape)
+    if (pKey == KeyCode::Escape || pKey == KeyCode::Tab)
         return false;
-    if (!_current || _current->GetRole() != ElementItem::Field)
-        return true;
-    return _current->IsUsable() && pKey != KeyCode::Tab && pKey != KeyCode::UpArrow && pKey != KeyCode::DownArrow;
+    if (_current && _current->GetRole() == ElementItem::Field)
+        return _current->IsUsable() && pKey != KeyCode::UpArrow && pKey != KeyCode::DownArrow;
+    for (const QQuickItem* item = Host::Get().GetWindow().activeFocusItem(); item; item = item->parentItem())
+        if (item->property("takesKeys").toBool())
+            return true;
+    return false;
 }
 
 void Focus::EndTyping() {

@@ -23,7 +23,7 @@ public:
     void EnterKeyboardMode();
     Event<> OnKeyboardModeEntered;
 
-    /// Whether a key is for the field being edited, or for another item that has taken the keys (a web page).
+    /// Whether a key is for the field being edited, or for a web page: an item with the property takesKeys.
     bool IsTyping(KeyCode pKey) const;
     void EndTyping();
     /// True if the key is used up.

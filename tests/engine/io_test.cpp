@@ -1,0 +1,87 @@
+#include "engine/io/files.h"
+#include "engine/io/http.h"
+#include "engine/io/preferences.h"
+#include "support/driver.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace Quillon {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Files, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
+    Driver driver;
+    const fs::path file = driver.DataFolder() / "file";
+    ASSERT_TRUE(Files::Write(file, "old"));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{8, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool written = bool(Files::Write(file, "more than there is room for"));
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(Files::Read(file), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(driver.DataFolder()), {}), 1);
+}
+
+TEST(Preferences, OutliveTheRunAndADamagedFile) {
+    Driver driver;
+    ASSERT_TRUE(Files::Write(driver.DataFolder() / "preferences.json", "[1,"));
+    Preferences::SetInt("count", 3);
+    driver.Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), 3);
+    EXPECT_EQ(Preferences::GetString("count", "none"), "none");
+}
+
+TEST(Settings, AVariableOverridesTheFile) {
+    Driver driver;
+    ASSERT_TRUE(Files::Write(driver.DataFolder() / "conf", "# note = 1\nurl = http://a/?b=c\ntoken = file\n"));
+    qputenv("TRIAL_TOKEN", "variable");
+    EXPECT_EQ(Settings::Load(driver.DataFolder() / "conf", "TRIAL_"),
+              (Settings::Values{{"url", "http://a/?b=c"}, {"token", "variable"}}));
+}
+
+TEST(Http, OnlyAWholeAnswerFromAnAllowedAddressCounts) {
+    Driver driver;
+    QTcpServer server, elsewhere;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost) && elsewhere.listen(QHostAddress::LocalHost));
+    std::string answer;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [&answer, socket] {
+            if (!answer.empty() && socket->write(answer.c_str()) > 0)
+                socket->disconnectFromHost();
+        });
+    });
+    const std::string url = fmt::format("http://127.0.0.1:{}/", server.serverPort());
+    const auto ask = [&](std::string pUrl, std::string pAnswer) {
+        answer = std::move(pAnswer);
+        Scope scope;
+        std::optional<Http::Response> response;
+        Http::Send(scope, {.url = std::move(pUrl), .timeoutSeconds = answer.empty() ? 1.f : 25.f},
+                   [&](const Http::Response& pResponse) { response = pResponse; });
+        driver.AdvanceUntil([&] { return response.has_value(); });
+        return *response;
+    };
+
+    EXPECT_EQ(ask(url, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nhi").body, "hi");
+    EXPECT_EQ(ask(url, "HTTP/1.1 500 Oops\r\nContent-Length: 0\r\nConnection: close\r\n\r\n").status, 500);
+    EXPECT_EQ(ask(url, "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\nhalf").status, 0);
+    EXPECT_TRUE(ask(url, "").timedOut);
+    EXPECT_THAT(ask("http://service.invalid/", "").error, testing::HasSubstr("neither HTTPS"));
+    const auto redirect = fmt::format(
+        "HTTP/1.1 307 Moved\r\nLocation: http://127.0.0.1:{}/\r\nContent-Length: 0\r\n\r\n", elsewhere.serverPort());
+    EXPECT_NE(ask(url, redirect).error, "");
+    EXPECT_FALSE(elsewhere.hasPendingConnections());
+}
+
+} // namespace
+} // namespace Quillon

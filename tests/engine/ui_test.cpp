@@ -1,0 +1,122 @@
+#include "engine/input/screen_reader.h"
+#include "engine/ui/widgets.h"
+#include "support/driver.h"
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QWindow>
+
+namespace Quillon {
+namespace {
+
+using testing::ElementsAre;
+
+class Sheet final : public Component {
+public:
+    Bound<Button> play{this, "play"};
+    Bound<Button> stop{this, "stop"};
+    Bound<InputField> nickname{this, "nickname"};
+    Bound<Dropdown> level{this, "level"};
+    Bound<Slider> slider{this, "slider"};
+    Bound<ScrollView> scroll{this, "scroll"};
+};
+
+Sheet& MakeSheet() {
+    return Templates::Instantiate<Sheet>("UI/KitSheet", Scene::Root());
+}
+
+TEST(Controls, WorkWithEveryHandAndSettersRaiseNothing) {
+    for (const Hand hand : {Hand::Pointer, Hand::Keyboard, Hand::ScreenReader}) {
+        SCOPED_TRACE(static_cast<int>(hand));
+        Driver driver({.hand = hand});
+        Sheet& sheet = MakeSheet();
+        std::vector<std::string> heard;
+        sheet.stop->OnClick.Add(sheet, [&] { heard.push_back("stop"); });
+        sheet.nickname->OnEndEdit.Add(sheet, [&](const std::string& pText) { heard.push_back(pText); });
+        sheet.level->OnValueChanged.Add(sheet, [&](int pIndex) { heard.push_back(std::to_string(pIndex)); });
+        sheet.nickname->SetText("old");
+        sheet.nickname->ShowError("Too short.");
+        sheet.level->SetValue(1);
+
+        driver.Press("Stop");
+        driver.Fill("Nickname", "Zoë B");
+        driver.Press("School level");
+        driver.Press("High");
+        EXPECT_THAT(heard, ElementsAre("stop", "Zoë B", "2"));
+        EXPECT_FALSE(sheet.nickname->HasError());
+        EXPECT_FALSE(sheet.level->IsOpen());
+    }
+}
+
+TEST(Controls, KeysMoveTheFocusAndAreUsedOnce) {
+    Driver driver({.width = 720, .height = 1280});
+    Sheet& sheet = MakeSheet();
+    std::vector<KeyCode> passedOn;
+    Input::OnKeyDown().Add(sheet, [&](KeyCode pKey) { passedOn.push_back(pKey); });
+    driver.Key(KeyCode::RightArrow);
+    EXPECT_TRUE(sheet.play->IsSelected()) << "the first key only shows the focus";
+    driver.Key(KeyCode::RightArrow);
+    EXPECT_TRUE(sheet.stop->IsSelected());
+
+    sheet.stop->SetNavigation({.mode = Navigation::Mode::Explicit, .down = sheet.slider});
+    driver.Key(KeyCode::LeftArrow);
+    driver.Key(KeyCode::DownArrow);
+    driver.Key(KeyCode::RightArrow);
+    EXPECT_NEAR(sheet.slider->Value(), 0.35, 1e-3);
+    EXPECT_GT(sheet.scroll->ScrollPosition().y, 0);
+
+    sheet.level->Select();
+    passedOn.clear();
+    driver.Key(KeyCode::Space);
+    EXPECT_FALSE(driver.Find("Play")) << "the open list is modal";
+    driver.Key(KeyCode::Escape);
+    EXPECT_TRUE(sheet.level->IsSelected());
+    driver.Key(KeyCode::Escape);
+    EXPECT_THAT(passedOn, ElementsAre(KeyCode::Escape));
+}
+
+TEST(Accessibility, TheTreeHoldsWhatIsInFrontInReadingOrderAndRefusesBlockedPresses) {
+    Driver driver({.hand = Hand::ScreenReader});
+    Sheet& sheet = MakeSheet();
+    int presses = 0;
+    sheet.stop->OnClick.Add(sheet, [&] { ++presses; });
+    sheet.stop->SetReadingOrder(-1);
+    driver.Step();
+    QAccessibleInterface* window = QGuiApplication::topLevelWindows().front()->accessibleRoot();
+    QAccessibleInterface* stop = window->child(0);
+    EXPECT_EQ(stop->text(QAccessible::Name), "Stop");
+    EXPECT_EQ(stop->role(), QAccessible::Button);
+    EXPECT_EQ(window->child(1)->text(QAccessible::Name), "Play");
+
+    const auto press = [&] { stop->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); };
+    press();
+    sheet.Object().SetInteractable(false);
+    press();
+    sheet.Object().SetInteractable(true);
+    Scene::Root().CreateChild("cover").SetModal(true);
+    driver.Step();
+    press();
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(window->childCount(), 0);
+}
+
+TEST(ScreenReader, SpeaksInTurnAndComesBackWhenWhatPausedItHasGone) {
+    using ScreenReader::Manner;
+    Driver driver({.hand = Hand::ScreenReader});
+    ScreenReader::Say("one");
+    ScreenReader::Say("dropped", Manner::Queue);
+    ScreenReader::Say("two", Manner::Insist);
+    ScreenReader::Say("three");
+    EXPECT_THAT(driver.spoken, ElementsAre("one", "two"));
+    driver.Advance(1);
+    EXPECT_THAT(driver.spoken, ElementsAre("one", "two", "three"));
+
+    Scope game;
+    ScreenReader::Pause(game);
+    EXPECT_FALSE(ScreenReader::IsActive());
+    game.Reset();
+    EXPECT_TRUE(ScreenReader::IsActive());
+}
+
+} // namespace
+} // namespace Quillon

@@ -1,0 +1,92 @@
+#include "engine/world/animator.h"
+#include "engine/world/box_trigger.h"
+#include "engine/world/model.h"
+#include "engine/world/stage.h"
+#include "support/driver.h"
+
+namespace Quillon {
+namespace {
+
+using testing::ElementsAre;
+
+class World : public testing::Test {
+protected:
+    SceneObject& Make(const char* pText) { return ModelAsset::Parse("Test", pText)->Instantiate(stage.Root()); }
+
+    Driver driver;
+    Stage& stage = Templates::Instantiate<Stage>("qml/Kinetra/Kit/Stage", Scene::Root());
+    std::vector<std::string> heard;
+};
+
+TEST_F(World, AFaultyModelIsReportedWithItsLineAndComesOutEmpty) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"box\nwedge", "Test.model:2: there is no such thing as wedge"},
+        {"box size=1,2", "one number or three"},
+        {"part A {\nbox", "never closed"},
+        {"box color=$fur", "$fur has no value"},
+        {"define A { use A }\nuse A", "uses itself"},
+    };
+    for (const auto& [text, error] : cases) {
+        driver.ExpectError(error);
+        EXPECT_EQ(ModelAsset::Parse("Test", text)->TriangleCount(), 0) << text;
+    }
+    EXPECT_EQ(ModelAsset::Parse("Test", "box mirror repeat=2\nsphere label=hat\nremove hat")->TriangleCount(), 48);
+}
+
+TEST_F(World, InstancesHaveTheirOwnMaterialsAndPartsKeepTheirWorldPlace) {
+    const auto asset =
+        ModelAsset::Parse("Test", "part Arm at=1,0,0 rot=0,90,0 { part Hand at=0,0,2 { box color=_Skin } }");
+    SceneObject& one = asset->Instantiate(stage.Root());
+    SceneObject& other = asset->Instantiate(stage.Root());
+    one.GetComponent<Model>()->GetMaterial()->SetColor("_Skin", Color::Rgb(0x8D5835));
+    EXPECT_EQ(other.GetComponent<Model>()->GetMaterial()->GetColor("_Skin"), Color());
+
+    SceneObject& hand = *one.FindDeepChild("Hand");
+    hand.SetParent(&stage.Root(), true);
+    EXPECT_LT((hand.LocalPosition() - Vec3(3, 0, 0)).Length(), 1e-4);
+}
+
+TEST_F(World, AnAnimatorFollowsTriggersRaisesEventsAndKeepsFeetOnTheFloor) {
+    SceneObject& figure = Make("part Hips at=0,1,0 { part LegL { part FootL at=0,-1,0 } }");
+    auto& animator = figure.AddComponent<Animator>();
+    animator.SetController(AnimatorController::Parse("Test", R"(
+        ground Hips
+        contact FootL
+        clip Idle loop { key 0 }
+        clip Kick trigger=Go next=Idle fade=0 {
+            key 0
+            key 1 Leg*=60,0,0
+            event 0.5 Swish
+        })"));
+    animator.OnEvent.Add(animator, [&](const std::string& pName) { heard.push_back(pName); });
+    animator.OnClipEnd.Add(animator, [&] { heard.emplace_back(animator.CurrentState()); });
+    animator.SetTrigger("Go");
+    driver.Advance(2.2f);
+    EXPECT_THAT(heard, ElementsAre("Swish", "Kick", "Idle"));
+
+    animator.Play("Kick", 1);
+    EXPECT_NEAR(figure.FindDeepChild("Hips")->Position().y, 0.5, 1e-3);
+    animator.SetSpeed(-1);
+    driver.Advance(0.25f);
+    EXPECT_NEAR(animator.NormalizedTime(), 0.75, 1e-3);
+}
+
+TEST_F(World, TriggersMissNothingFastAndRaiseNothingFalse) {
+    SceneObject& course =
+        Make("part Runner { trigger }\npart Start { trigger }\npart Wall at=0,0,10 { trigger size=1,1,0.1 }");
+    SceneObject& runner = *course.FindChild("Runner");
+    auto& box = *runner.GetComponent<BoxTrigger>();
+    box.OnEnter.Add(box, [&](BoxTrigger& pOther) { heard.push_back("+" + pOther.Object().Name()); });
+    box.OnExit.Add(box, [&](BoxTrigger& pOther) { heard.push_back("-" + pOther.Object().Name()); });
+    driver.Step();
+    course.FindChild("Start")->SetActive(false);
+    runner.SetPosition({0, 0, 20});
+    driver.Step();
+    runner.SetPosition({});
+    BoxTrigger::Teleported();
+    driver.Step();
+    EXPECT_THAT(heard, ElementsAre("+Start", "+Wall", "-Wall"));
+}
+
+} // namespace
+} // namespace Quillon
