@@ -59,7 +59,9 @@ void Collect(QQuickItem& pItem, Context pContext, std::vector<Found>& pFound) {
     }
     if (pItem.clip() && !pContext.scrolls) {
         pContext.visibleArea &= pItem.mapRectToScene(pItem.boundingRect());
-        pContext.scrolls = Scrolls(pItem) && !pContext.visibleArea.isEmpty();
+        // A clipping item that slides to the focus by its own means says so with this property.
+        const bool followsFocus = Scrolls(pItem) || pItem.property("followsFocus").toBool();
+        pContext.scrolls = followsFocus && !pContext.visibleArea.isEmpty();
     }
     for (QQuickItem* child : pItem.childItems())
         Collect(*child, pContext, pFound);
