@@ -1,0 +1,26 @@
+#include "avatar/room/room_tray.h"
+#include "support/figures.h"
+
+namespace Quillon::Kinetra {
+
+TEST(Figures, AvatarRoom) {
+    constexpr int FRAMES = 600;
+    App app({.users = {Sample::FullPlayer(0, App::StartTime())}});
+    app.Become(0).Open(ViewName::ViewAvatarRoom);
+    app.Advance(2);
+    Figure::AtLeast("avatar room", Figure::Play(app, FRAMES).perSecond, 60, "frames/s");
+
+    // Coming back from another tab finds every page without its pictures.
+    const RoomTray& tray = *Scene::FindComponent<RoomTray>();
+    const auto page = [&tray]() -> GenericPage& { return *tray.Pages()[tray.CurrentPage()]; };
+    app.Press("Rooms");
+    app.Press("Outfits");
+    app.AdvanceUntil([&] { return page().Loading(); });
+    const double milliseconds = Figure::Milliseconds([&] {
+        while (!page().Loaded())
+            Figure::Play(app, 1);
+    });
+    Figure::Under("a page of thumbnails", milliseconds, 300, "ms");
+}
+
+} // namespace Quillon::Kinetra
