@@ -24,6 +24,8 @@ public:
         int width = 1280;
         int height = 720;
         Audio::Output audio = Audio::Output::Device;
+        /// The browser engine cannot be stopped again, so tests do without: their web views stay blank.
+        bool webBrowser = false;
     };
 
     virtual ~Platform() = default;

@@ -4,7 +4,7 @@
 
 namespace Quillon {
 
-/// Shows web pages in its object. The browser engine is loaded by the first Load, and keeps nothing on disk.
+/// Shows web pages in its object. The browser engine is loaded only by Load, and keeps nothing on disk.
 /// It opens http and https addresses and the app's own pages ("page:privacy" is content/data/pages/privacy.html).
 class WebView final : public Component {
 public:
@@ -17,12 +17,8 @@ public:
         std::string path;
     };
 
-    static bool CanOpen(std::string_view pUrl);
-
-    /// Call it before Load.
-    void SetUserAgent(std::string pUserAgent) { _userAgent = std::move(pUserAgent); }
-    /// An address that cannot be opened is a page error.
-    void Load(const std::string& pUrl);
+    /// Call it once. An address that cannot be opened is a page error. Events come in later frames.
+    void Load(const std::string& pUrl, std::string_view pUserAgent);
     /// The address of the page that is shown.
     const std::string& Url() const { return _url; }
 
@@ -33,9 +29,12 @@ public:
     Event<int, const std::string&> OnPageErrorReceived;
     Event<const Message&> OnMessageReceived;
     Event<> OnWebContentProcessTerminated;
+    /// The keyboard has tabbed past the first or the last link of the page.
+    Event<> OnFocusLeft;
 
 private:
-    std::string _userAgent;
+    friend class BrowserClient;
+
     std::string _url;
 };
 

@@ -46,14 +46,12 @@ WebView* WebViewHandler::OpenURL(const std::string& pUrl) {
     }
     Close();
     _window = Templates::Instantiate<Window>("UI/Web/WebWindow", Scene::Root());
-    _window->Object().SetModal(true);
     _window->closeButton->OnClick.Add(*this, [this] { Close(); });
     _window->closeButton->Select();
     _activeWebView = _window->page.Get();
     Relay(*_activeWebView);
     Mute(true);
-    _activeWebView->SetUserAgent(USER_AGENT);
-    _activeWebView->Load(pUrl);
+    _activeWebView->Load(pUrl, USER_AGENT);
     return _activeWebView.Get();
 }
 
@@ -74,11 +72,8 @@ void WebViewHandler::Relay(WebView& pView) {
         if (AsksToClose(pView, pMessage))
             Close();
     });
-    Input::OnKeyDown().Add(pView, [this, &pView](KeyCode pKey) {
-        Relays().OnKeyCodeReceived(pView, pKey);
-        if (pKey == KeyCode::Escape)
-            Close();
-    });
+    pView.OnFocusLeft.Add(*this, [this] { _window->closeButton->Select(); });
+    Input::OnKeyDown().Add(pView, [&pView](KeyCode pKey) { Relays().OnKeyCodeReceived(pView, pKey); });
 }
 
 void WebViewHandler::ShowFailure() {

@@ -1,0 +1,85 @@
+import QtQuick
+import QtWebEngine
+import Kinetra.Engine
+
+// The browser inside a WebView. Importing it starts the browser engine, so nothing else refers to this file.
+Item {
+    id: root
+
+    // The engine's side, which decides where the browser may go and hears how it went.
+    property var client
+    property string userAgent
+    property url address
+    property string pageText
+
+    anchors.fill: parent
+    onAddressChanged: browser.url = address
+
+    // Tabbing here hands the keys to the page; tabbing past either of its ends takes them back.
+    Element {
+        id: stop
+        anchors.fill: parent
+        role: Element.Button
+        spokenName: browser.title || "Page"
+        onSelectedChanged: browser.focus = selected
+    }
+    Item {
+        anchors.fill: parent
+
+        Element {
+            role: Element.Label
+            spokenName: root.pageText
+        }
+    }
+    component WayOut: Item {
+        activeFocusOnTab: true
+        onActiveFocusChanged: if (activeFocus) Qt.callLater(() => { focus = false; root.client.leavePage() })
+    }
+    WayOut {}
+    WebEngineView {
+        id: browser
+
+        // Pages are laid out in the window's pixels, not in canvas units.
+        width: Math.round(root.width * Display.pixelScale)
+        height: Math.round(root.height * Display.pixelScale)
+        scale: 1 / Display.pixelScale
+        transformOrigin: Item.TopLeft
+        backgroundColor: "transparent"
+        activeFocusOnTab: true
+        profile: WebEngineProfile {
+            offTheRecord: true
+            httpUserAgent: root.userAgent
+        }
+        settings.playbackRequiresUserGesture: false
+        settings.errorPageEnabled: false
+        settings.navigateOnDropEnabled: false
+        settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
+
+        onNavigationRequested: request => {
+            if (!root.client.allows(request.url, request.isMainFrame))
+                request.reject()
+        }
+        onNewWindowRequested: request => {
+            if (request.userInitiated && root.client.allows(request.requestedUrl, true))
+                browser.url = request.requestedUrl
+        }
+        onLoadingChanged: load => {
+            if (load.status === WebEngineView.LoadStartedStatus) {
+                root.client.started(load.url)
+            } else if (load.status === WebEngineView.LoadFailedStatus) {
+                root.client.failed(load.url, load.errorCode, load.errorString)
+            } else if (load.status === WebEngineView.LoadSucceededStatus) {
+                browser.runJavaScript("document.body.innerText", text => root.pageText = text ?? "")
+                root.client.finished(load.url, load.errorCode)
+            }
+        }
+        onRenderProcessTerminated: root.client.terminated()
+        onContextMenuRequested: request => request.accepted = true
+        onTooltipRequested: request => request.accepted = true
+        onFileDialogRequested: request => {
+            request.accepted = true
+            request.dialogReject()
+        }
+    }
+    WayOut {}
+}
