@@ -59,7 +59,7 @@ endforeach()
 
 # The pictograms that content and code name, taken from the pinned packages.
 file(GLOB_RECURSE naming_files CONFIGURE_DEPENDS content/*.qml content/*.atlas content/*.json content/*.txt
-    content/*.model src/*.cpp src/*.h)
+    content/*.model content/*.html src/*.cpp src/*.h)
 add_custom_command(OUTPUT ${STREAMING_DIR}/pictograms.rcc DEPENDS ${naming_files} scripts/lib/pictograms.py VERBATIM
     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/lib/pictograms.py ${CMAKE_BINARY_DIR}/generated/pictograms
     COMMAND Qt6::rcc --binary ${CMAKE_BINARY_DIR}/generated/pictograms/list.qrc -o ${STREAMING_DIR}/pictograms.rcc)

@@ -1,5 +1,5 @@
-"""Writes every pictogram that content/ or src/ names ("emoji:star", "icon:gear-six") into a folder, with a
-resource list. Fails on a name that the packages do not have."""
+"""Writes every pictogram that content/ or src/ names ("emoji:star", "icon:gear-six"; in a web page
+"/emoji/star.svg") into a folder, with a resource list. Fails on a name that the packages do not have."""
 import json
 import re
 import sys
@@ -7,7 +7,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 PACKAGES = ROOT / "node_modules"
-NAMING_FILES = {".qml", ".atlas", ".json", ".txt", ".model", ".cpp", ".h"}
+NAMING_FILES = {".qml", ".atlas", ".json", ".txt", ".model", ".html", ".cpp", ".h"}
 NAME = re.compile(r"\b(emoji|icon):([a-z0-9]+(?:-[a-z0-9]+)*)")
 
 
@@ -29,7 +29,7 @@ def main(output):
     for folder in ("content", "src"):
         for file in (ROOT / folder).rglob("*"):
             if file.suffix in NAMING_FILES:
-                named.update({match: file for match in NAME.findall(file.read_text())})
+                named.update({match: file for match in NAME.findall(file.read_text().replace('"/emoji/', '"emoji:'))})
 
     collection = json.loads((PACKAGES / "@iconify-json/fluent-emoji-flat/icons.json").read_text())
     entries, unknown = [], []

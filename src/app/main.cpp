@@ -2,7 +2,10 @@
 #include "build_info.h"
 #include "engine/core/text.h"
 #include "engine/desktop/desktop_platform.h"
+#include "engine/desktop/reminders.h"
+#include "engine/desktop/sole_process.h"
 #include "engine/engine.h"
+#include "engine/io/links.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -24,6 +27,7 @@ constexpr char USAGE[] = R"(Usage: kinetra [options] [kinetra://link]
 A fitness app for children: an avatar to dress, motion games and workouts.
 
   --size WxH   The window's size in pixels, such as 720x1280. The default is 1280x720.
+  --remind     Shows the reminders that are due, without a window, and ends. The installed timer runs this.
   --version    Prints the version.
   --help       Prints this text.
 )";
@@ -60,8 +64,10 @@ fs::path FindStreamingFolder() {
 
 int Main(int pArgumentCount, char** pArguments) {
     QCommandLineParser options;
-    options.addOptions(
-        {QCommandLineOption(QStringList{"h", "help"}), QCommandLineOption("version"), {"size", "", "WxH"}});
+    options.addOptions({QCommandLineOption(QStringList{"h", "help"}),
+                        QCommandLineOption("version"),
+                        QCommandLineOption("remind"),
+                        {"size", "", "WxH"}});
     if (!options.parse(QStringList(pArguments, pArguments + pArgumentCount)))
         throw std::runtime_error(options.errorText().toStdString() + " See kinetra --help.");
     if (options.isSet("help") || options.isSet("version")) {
@@ -69,7 +75,15 @@ int Main(int pArgumentCount, char** pArguments) {
         return EXIT_SUCCESS;
     }
 
+    if (options.isSet("remind")) {
+        const QCoreApplication process(pArgumentCount, pArguments);
+        ReminderFile(UserFolder(QStandardPaths::GenericDataLocation))
+            .ShowDue(QDateTime::currentDateTime(), ShowOnDesktop);
+        return EXIT_SUCCESS;
+    }
+
     Platform::Setup setup;
+    setup.webBrowser = true;
     if (options.isSet("size"))
         ReadSize(options.value("size").toStdString(), setup);
     setup.launchLink = options.positionalArguments().value(0).toStdString();
@@ -78,9 +92,18 @@ int Main(int pArgumentCount, char** pArguments) {
     setup.seed = std::random_device()();
 
     const auto process = Engine::InitializeProcess(pArgumentCount, pArguments);
+    SoleProcess sole(setup.dataFolder);
+    if (!sole.ClaimOrHandOver(setup.launchLink))
+        return EXIT_SUCCESS;
     setup.streamingFolder = FindStreamingFolder();
     DesktopPlatform platform(setup.settings);
     Engine engine(platform, std::move(setup));
+    const Scope running;
+    sole.OnStartedAgain.Add(running, [&engine](const std::string& pLink) {
+        engine.ComeToFront();
+        if (!pLink.empty())
+            Links::OnActivated()(pLink);
+    });
     Launch();
     return engine.Run();
 }

@@ -38,6 +38,9 @@ void ForwardToolkitMessage(QtMsgType pType, const QMessageLogContext&, const QSt
     // What the toolkit always says when it runs without a display.
     if (pMessage.contains("Qt Quick 3D is not functional") || pMessage.startsWith("This plugin does not support"))
         return;
+    // And what its browser engine always says when it is loaded.
+    if (pMessage.startsWith("QWebEngine") || pMessage.startsWith("Sandboxing disabled"))
+        return;
     const bool chatter = pType == QtDebugMsg || pType == QtInfoMsg;
     Log::Write(chatter ? Log::Level::Info : Log::Level::Error, pMessage.toStdString());
 }
@@ -129,6 +132,11 @@ int Engine::Run() {
     });
     frames.start(FRAME_MILLISECONDS);
     return QGuiApplication::exec();
+}
+
+void Engine::ComeToFront() {
+    Host::Get().GetWindow().raise();
+    Host::Get().GetWindow().requestActivate();
 }
 
 void Engine::Step(float pSeconds) {

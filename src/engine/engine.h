@@ -19,6 +19,7 @@ public:
 
     /// Steps in real time and draws until the window is closed. Returns the exit code.
     int Run();
+    void ComeToFront();
     /// Advances one frame.
     void Step(float pSeconds);
 

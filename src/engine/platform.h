@@ -35,7 +35,7 @@ public:
     virtual std::optional<Vec3> Acceleration() = 0;
     virtual bool OpenUrl(const std::string& pUrl) = 0;
     /// False if there is nowhere to show it.
-    virtual bool ShowReminder(const Reminder&) { return false; }
+    virtual bool ShowReminder(const Reminder& pReminder) = 0;
 
     virtual void KeepAwake(bool /*pAwake*/) {}
     virtual void LockRotation(bool /*pLocked*/) {}

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
+#include "engine/desktop/reminders.h"
 #include "engine/io/http.h"
 #include "engine/quick/host.h"
 #include "engine/ui/focus.h"
@@ -107,7 +108,8 @@ void Driver::Restart() {
     const std::filesystem::path program = QCoreApplication::applicationDirPath().toStdString();
     _engine = std::make_unique<Engine>(static_cast<Platform&>(*this),
                                        Setup{_dataFolder, program / "streaming", _options.settings, _options.launchLink,
-                                             _options.seed++, _options.width, _options.height, _options.audio});
+                                             _options.seed++, _options.width, _options.height, _options.audio,
+                                             _options.webBrowser});
     TheWindow().requestActivate();
     for (QDeadlineTimer limit(5000); !(TheWindow().isExposed() && TheWindow().isActive()) && !limit.hasExpired();)
         QCoreApplication::processEvents();
@@ -174,6 +176,11 @@ std::optional<Vec3> Driver::Acceleration() {
 bool Driver::OpenUrl(const std::string& pUrl) {
     openedUrls.push_back(pUrl);
     return urlsOpen;
+}
+
+bool Driver::ShowReminder(const Reminder& pReminder) {
+    reminded.push_back(pReminder.text);
+    return true;
 }
 
 void Driver::Press(std::string_view pName) {

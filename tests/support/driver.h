@@ -34,6 +34,8 @@ public:
         Settings::Values settings = {};
         std::string launchLink = {};
         Audio::Output audio = Audio::Output::Silent;
+        /// Needs a display, and cannot be stopped again: for the gallery.
+        bool webBrowser = false;
     };
 
     /// A label or a control, as the screen reader has it. Its rectangle is in pixels from the top-left corner.
@@ -93,7 +95,7 @@ public:
     bool Shows(std::string_view pText) const;
     void WaitFor(std::string_view pText, float pSeconds = 30);
     std::string Describe() const;
-    std::vector<std::string> spoken, played, openedUrls, logged;
+    std::vector<std::string> spoken, played, openedUrls, reminded, logged;
     /// Whether OpenUrl finds a program to take the address.
     bool urlsOpen = true;
 
@@ -113,6 +115,7 @@ private:
     QDateTime UtcNow() override;
     std::optional<Vec3> Acceleration() override;
     bool OpenUrl(const std::string& pUrl) override;
+    bool ShowReminder(const Reminder& pReminder) override;
     bool IsScreenReaderOn() override { return _options.hand == Hand::ScreenReader; }
     void Speak(const std::string& pText) override { spoken.push_back(pText); }
     void StopSpeaking() override {}

@@ -11,13 +11,13 @@ Item {
     property string userAgent
     property url address
     property string pageText
+    property bool takesKeys: true
 
     anchors.fill: parent
     onAddressChanged: browser.url = address
 
-    // Tabbing here hands the keys to the page; tabbing past either of its ends takes them back.
+    // Tabbing here hands the keys to the page; the arrows then scroll it and go from link to link.
     Element {
-        id: stop
         anchors.fill: parent
         role: Element.Button
         spokenName: browser.title || "Page"
@@ -31,11 +31,6 @@ Item {
             spokenName: root.pageText
         }
     }
-    component WayOut: Item {
-        activeFocusOnTab: true
-        onActiveFocusChanged: if (activeFocus) Qt.callLater(() => { focus = false; root.client.leavePage() })
-    }
-    WayOut {}
     WebEngineView {
         id: browser
 
@@ -45,12 +40,12 @@ Item {
         scale: 1 / Display.pixelScale
         transformOrigin: Item.TopLeft
         backgroundColor: "transparent"
-        activeFocusOnTab: true
         profile: WebEngineProfile {
             offTheRecord: true
             httpUserAgent: root.userAgent
         }
         settings.playbackRequiresUserGesture: false
+        settings.spatialNavigationEnabled: true
         settings.errorPageEnabled: false
         settings.navigateOnDropEnabled: false
         settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
@@ -81,5 +76,4 @@ Item {
             request.dialogReject()
         }
     }
-    WayOut {}
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/desktop/reminders.h"
 #include "engine/platform.h"
 
 namespace Quillon {
@@ -14,6 +15,7 @@ public:
     QDateTime UtcNow() override { return QDateTime::currentDateTimeUtc(); }
     std::optional<Vec3> Acceleration() override;
     bool OpenUrl(const std::string& pUrl) override;
+    bool ShowReminder(const Reminder& pReminder) override { return ShowOnDesktop(pReminder); }
     bool IsScreenReaderOn() override;
     void Speak(const std::string& pText) override;
     void StopSpeaking() override;

@@ -5,7 +5,6 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QGuiApplication>
 #include <QLockFile>
 #include <nlohmann/json.hpp>
 
@@ -99,7 +98,7 @@ std::vector<Reminder> ReminderFile::ShowDue(const QDateTime& pNow, const Present
 
 bool ShowOnDesktop(const Reminder& pReminder) {
     const QString service = "org.freedesktop.Notifications";
-    const QString desktopEntry = QGuiApplication::desktopFileName();
+    const QString desktopEntry = "kinetra";
     const uint replacesNothing = 0;
     const int usualDuration = -1;
     // The body is read as markup, and may hold a child's name.
@@ -107,9 +106,8 @@ bool ShowOnDesktop(const Reminder& pReminder) {
         QString::fromStdString(pReminder.text).replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;");
 
     auto call = QDBusMessage::createMethodCall(service, "/org/freedesktop/Notifications", service, "Notify");
-    call << QGuiApplication::applicationDisplayName() << replacesNothing << desktopEntry
-         << QString::fromStdString(pReminder.title) << body << QStringList()
-         << QVariantMap{{"desktop-entry", desktopEntry}} << usualDuration;
+    call << QString("Kinetra") << replacesNothing << desktopEntry << QString::fromStdString(pReminder.title) << body
+         << QStringList() << QVariantMap{{"desktop-entry", desktopEntry}} << usualDuration;
     return QDBusConnection::sessionBus().call(call, QDBus::Block, NOTIFY_TIMEOUT_MS).type() ==
            QDBusMessage::ReplyMessage;
 }

@@ -76,10 +76,6 @@ public:
         Later([](WebView& pView) { pView.OnWebContentProcessTerminated(); });
     }
 
-    Q_INVOKABLE void leavePage() {
-        Later([](WebView& pView) { pView.OnFocusLeft(); });
-    }
-
     void Fail(int pCode, const std::string& pText) {
         Later([pCode, pText](WebView& pView) { pView.OnPageErrorReceived(pCode, pText); });
     }

@@ -29,8 +29,6 @@ public:
     Event<int, const std::string&> OnPageErrorReceived;
     Event<const Message&> OnMessageReceived;
     Event<> OnWebContentProcessTerminated;
-    /// The keyboard has tabbed past the first or the last link of the page.
-    Event<> OnFocusLeft;
 
 private:
     friend class BrowserClient;

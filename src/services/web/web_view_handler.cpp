@@ -72,7 +72,6 @@ void WebViewHandler::Relay(WebView& pView) {
         if (AsksToClose(pView, pMessage))
             Close();
     });
-    pView.OnFocusLeft.Add(*this, [this] { _window->closeButton->Select(); });
     Input::OnKeyDown().Add(pView, [&pView](KeyCode pKey) { Relays().OnKeyCodeReceived(pView, pKey); });
 }
 

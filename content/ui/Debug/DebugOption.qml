@@ -1,0 +1,6 @@
+import QtQuick
+import Kinetra.Kit
+
+Button {
+    width: parent ? parent.width : implicitWidth
+}
