@@ -24,3 +24,9 @@ on_display() {
     rm -rf "$folder"
     return "$status"
 }
+
+# real_program PROGRAM [--figures]; Debian's own Python is the one that has the accessibility bindings.
+real_program() {
+    on_display dbus-run-session -- /usr/bin/python3 tests/tools/real_program.py "$@" 2> >(grep -v '^dbus-daemon' >&2) |
+        sed '/^SpiRegistry/d'
+}

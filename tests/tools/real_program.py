@@ -1,0 +1,114 @@
+"""Checks the real program from outside: its command line, and its window through the accessibility bus and the
+keyboard. Needs a display and a session bus. With --figures, measures its start and its rest instead.
+
+usage: real_program.py PROGRAM [--figures]"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+from contextlib import contextmanager
+
+import pyatspi
+
+PROGRAM = sys.argv[1]
+# What a machine without a sound card may say.
+ORDINARY_LINES = ("sound",)
+
+
+def environment(home, **changes):
+    return {**os.environ, "XDG_DATA_HOME": home, "XDG_CONFIG_HOME": home, "ASAN_OPTIONS": "detect_leaks=0", **changes}
+
+
+def wait_for(what, find, seconds=60):
+    end = time.monotonic() + seconds
+    while not (found := find()):
+        if time.monotonic() > end:
+            sys.exit(f"Waited in vain for {what}. On screen: {[element.name for element in elements()]}")
+        time.sleep(0.02)
+    return found
+
+
+def elements():
+    try:
+        windows = [window for app in pyatspi.Registry.getDesktop(0) if app and app.name == "Kinetra" for window in app]
+        for window in windows:
+            window.clearCache()
+        return [element for window in windows for element in window if element]
+    except Exception:  # The tree changed while it was being read.
+        return []
+
+
+def focused():
+    return next((element.name for element in elements() if element.getState().contains(pyatspi.STATE_FOCUSED)), None)
+
+
+@contextmanager
+def running(home):
+    with tempfile.TemporaryFile("w+") as log:
+        app = subprocess.Popen([PROGRAM], env=environment(home), stderr=log)
+        try:
+            yield app
+            assert app.poll() is None, "the program has stopped"
+        finally:
+            app.terminate()
+            app.wait()
+            log.seek(0)
+            lines = [line for line in log if not any(word in line.lower() for word in ORDINARY_LINES)]
+            assert not lines, "".join(lines)
+
+
+def check_refusals(home):
+    for arguments, changes, message in [
+        (["--nonsense"], {}, "--help"),
+        (["--size", "12"], {}, "--size takes"),
+        ([], {"DISPLAY": "", "WAYLAND_DISPLAY": ""}, "no display"),
+        ([], {"XDG_DATA_HOME": "/dev/null"}, "cannot be written"),
+    ]:
+        result = subprocess.run([PROGRAM, *arguments], env=environment(home, **changes), capture_output=True, text=True)
+        assert result.returncode == 1 and message in result.stderr and result.stderr.count("\n") == 1, result
+
+
+def check_window(home):
+    with running(home):
+        first = wait_for("the first screen", lambda: any(e.getRoleName() == "push button" for e in elements()) and elements())
+        before = [element.name for element in first]
+        subprocess.run("xdotool search --onlyvisible --name ^Kinetra$ windowfocus --sync key Tab".split(), check=True)
+        wait_for("the keyboard's focus", focused)
+        second = subprocess.run([PROGRAM, "kinetra://transfer?7E"], env=environment(home), timeout=30)
+        assert second.returncode == 0, "a second start hands over and leaves"
+        next(e for e in elements() if e.getRoleName() == "push button").queryAction().doAction(0)
+        wait_for("the press to show", lambda: [element.name for element in elements()] != before)
+
+
+def figure(what, value, target, unit):
+    print(f"{what:<66} {value:>9.2f} {unit:<9} {'under':>8} {target:<6g} {'met' if value < target else 'MISSED'}")
+
+
+def cpu_seconds(process):
+    with open(f"/proc/{process.pid}/stat") as stat:
+        return sum(map(int, stat.read().split()[13:15])) / os.sysconf("SC_CLK_TCK")
+
+
+def measure(home):
+    with running(home):  # Fills the caches, as any start but the very first finds them.
+        wait_for("the first screen", lambda: any(e.getRoleName() == "push button" for e in elements()))
+    start = time.monotonic()
+    with running(home) as app:
+        wait_for("the splash", elements)
+        figure("Engine: from launch until the splash is on the accessibility bus", time.monotonic() - start, 0.7, "s")
+        wait_for("the first screen", lambda: any(e.getRoleName() == "push button" for e in elements()))
+        figure("Frame: from launch until player selection is usable", time.monotonic() - start, 2.5, "s")
+        time.sleep(4)
+        before = cpu_seconds(app)
+        time.sleep(10)
+        figure("Engine: a still screen", (cpu_seconds(app) - before) * 10, 2, "% of core")
+
+
+with tempfile.TemporaryDirectory() as folder:
+    if "--figures" in sys.argv:
+        measure(folder)
+    else:
+        check_refusals(folder)
+        check_window(folder)
+        print("The real program starts, and answers the keyboard and the accessibility bus.")
