@@ -31,7 +31,7 @@ TEST(Gallery, Kit) {
     sparkles.Play();
     sheet.FindDeepChild("confetti")->AddComponent<ParticleEffect>().Play();
     driver.Advance(0.3f);
-    Shoot(driver, "Kit");
+    Shoot(driver, "ViewKit");
     driver.Press("School level");
     Shoot(driver, "Kit-dropdown");
 }

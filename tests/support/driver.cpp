@@ -332,11 +332,15 @@ void Driver::Draw() {
     TheWindow().SetDrawing(false);
 }
 
-void Driver::SavePicture(const std::filesystem::path& pFile) {
+QImage Driver::Picture() {
     Scene::UpdateLayout();
     // Twice, because particles and 3D views settle in their first frame.
     Draw();
-    if (!TheWindow().grabWindow().save(pFile.c_str()))
+    return TheWindow().grabWindow();
+}
+
+void Driver::SavePicture(const std::filesystem::path& pFile) {
+    if (!Picture().save(pFile.c_str()))
         throw std::runtime_error("Cannot write " + pFile.string());
 }
 

@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+class QImage;
+
 namespace Quillon {
 
 /// How the driver presses controls.
@@ -104,6 +106,7 @@ public:
 
     /// Draws a frame now. Needs a display for 3D.
     void Draw();
+    QImage Picture();
     void SavePicture(const std::filesystem::path& pFile);
 
 protected:

@@ -6,7 +6,8 @@
 ///     TEST(Gallery, Home) { App app(...); app.Become(0).Open(ViewName::ViewHome); Shoot(app, "ViewHome"); }
 namespace Quillon::Kinetra {
 
-/// Writes "<name>-<width>x<height>.png" into the gallery's folder. A picture of a view or popup begins with its name.
+/// Writes "<name>-<width>x<height>.png" into the gallery's folder. A picture of a view or popup is
+/// called by its name, or "<name>-<state>", and the screen is also audited (see audit.h).
 void Shoot(Driver& pDriver, std::string_view pName);
 
 } // namespace Quillon::Kinetra
