@@ -31,7 +31,7 @@ TEST(Gallery, Kit) {
     sparkles.Play();
     sheet.FindDeepChild("confetti")->AddComponent<ParticleEffect>().Play();
     driver.Advance(0.3f);
-    Shoot(driver, "ViewKit");
+    Shoot(driver, "Kit");
     driver.Press("School level");
     Shoot(driver, "Kit-dropdown");
 }

@@ -22,7 +22,9 @@ constexpr double CONTRAST_WHEN_LARGE = 3;
 constexpr qreal MOST_OVERLAP = 0.08;
 
 double Luminance(QColor pColor) {
-    const auto linear = [](double pValue) { return pValue <= 0.04045 ? pValue / 12.92 : std::pow((pValue + 0.055) / 1.055, 2.4); };
+    const auto linear = [](double pValue) {
+        return pValue <= 0.04045 ? pValue / 12.92 : std::pow((pValue + 0.055) / 1.055, 2.4);
+    };
     return 0.2126 * linear(pColor.redF()) + 0.7152 * linear(pColor.greenF()) + 0.0722 * linear(pColor.blueF());
 }
 
@@ -114,7 +116,8 @@ private:
         const auto alignment = Qt::Alignment(text.property("horizontalAlignment").toInt());
         const qreal share = alignment & Qt::AlignLeft ? 0 : alignment & Qt::AlignRight ? 1 : 0.5;
         const bool centred = text.property("verticalAlignment").toInt() == Qt::AlignVCenter;
-        const QPointF corner((text.width() - content.width()) * share, centred ? (text.height() - content.height()) / 2 : 0);
+        const QPointF corner((text.width() - content.width()) * share,
+                             centred ? (text.height() - content.height()) / 2 : 0);
         const QRectF area = text.mapRectToScene(QRectF(corner, content));
         if (!pClip.contains(area.center()))
             return;
@@ -133,7 +136,8 @@ private:
         const auto color = text.property("color").value<QColor>();
         const QColor ground = Ground(_picture, (area & pClip).toRect() & _picture.rect(), color);
         if (Contrast(color, ground) < (size >= LARGE_BOLD_TEXT ? CONTRAST_WHEN_LARGE : CONTRAST))
-            Note(pLabel, fmt::format("has a contrast of {:.1f} on {}", Contrast(color, ground), ground.name().toStdString()));
+            Note(pLabel,
+                 fmt::format("has a contrast of {:.1f} on {}", Contrast(color, ground), ground.name().toStdString()));
     }
 
     const QImage& _picture;

@@ -17,8 +17,7 @@ public:
 
 private:
     void TearDown() override {
-        const auto& run = *testing::UnitTest::GetInstance();
-        if (s_Seen.empty() || run.test_to_run_count() < run.total_test_count())
+        if (s_Seen.empty() || GTEST_FLAG_GET(filter) != "*")
             return;
         for (const auto* names : {&Enumerators<ViewName>(), &Enumerators<PopupName>()})
             for (const auto& [value, name] : *names)
