@@ -18,9 +18,6 @@ Item {
     anchors.fill: parent
 
     data: [
-        TouchArea {
-            anchors.fill: parent
-        },
         Item {
             objectName: "panel"
             anchors.centerIn: parent
@@ -28,6 +25,9 @@ Item {
             width: Math.min(root.preferredWidth, root.width - 2 * Theme.margin)
             height: Math.min(scroll.y + scroll.contentHeight + 50, root.height - root.overhang - 2 * Theme.gap)
 
+            TouchArea {
+                anchors.fill: parent
+            }
             Panel {
                 anchors.fill: parent
                 color: Theme.paper

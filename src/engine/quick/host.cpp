@@ -80,6 +80,11 @@ QObject* Host::CreateFromFile(std::string_view pPath, QObject* pParent) {
     return Create(*component, pParent);
 }
 
+void Host::Substitute(std::string_view pPath, std::string_view pSource) {
+    auto& component = _components[std::string(pPath)] = std::make_unique<QQmlComponent>(_qml.get());
+    component->setData(QByteArray(pSource.data(), pSource.size()), QUrl());
+}
+
 QObject* Host::CreateInline(const char* pSource, QObject* pParent) {
     auto& component = _components[pSource];
     if (!component) {

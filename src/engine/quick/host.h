@@ -25,6 +25,7 @@ public:
     QQuickItem& Canvas() { return *_canvas; }
     QQuickItem& Limbo() { return *_limbo; }
 
+    void Substitute(std::string_view pPath, std::string_view pSource);
     /// Makes a built-in QML file, given without its extension. Null, with the reason logged, if that fails.
     QObject* CreateFromFile(std::string_view pPath, QObject* pParent);
     QObject* CreateInline(const char* pSource, QObject* pParent);
