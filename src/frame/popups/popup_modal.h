@@ -32,7 +32,7 @@ protected:
     void OnEnterUse() override;
 
 private:
-    Bound<Label> _labelQuestion{this, "labelQuestion"};
+    Bound<Label> _labelQuestion{this, "title"};
     Bound<Label> _labelDetails{this, "labelDetails"};
     Bound<Button> _buttonNegative{this, "buttonNegative"};
     Bound<Button> _buttonPositive{this, "buttonPositive"};

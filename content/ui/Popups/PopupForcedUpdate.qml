@@ -1,0 +1,3 @@
+PopupModal {
+    icon: "emoji:rocket"
+}

@@ -1,0 +1,112 @@
+#include "probes.h"
+
+#include "frame/widgets/layout_widgets.h"
+#include "frame/widgets/loading_spinner.h"
+#include "frame/widgets/paged_tile_selector.h"
+
+namespace Quillon::Kinetra {
+
+namespace {
+
+using Widgets = FrameTest;
+
+SceneObject& Make(std::string_view pSource) {
+    Substitute("UI/Sample", pSource);
+    return *Templates::Instantiate("UI/Sample", Scene::FindComponent<ViewManager>()->CurrentView());
+}
+
+TEST_F(Widgets, TilesArePagedAndTheOldestGivesWay) {
+    auto& selector = Make(R"(Item { anchors.fill: parent
+        Row { x: 400; y: 300; Repeater { model: 2; Item { objectName: "tileSlot"; width: 300; height: 200 } } }
+        Repeater { model: 2; Item { objectName: "basePageIndicator" } }
+        Repeater { model: 2; Item { objectName: "activePageIndicator" } }
+        Item { objectName: "leftTileOutPosition"; x: -200 }
+        Item { objectName: "rightTileOutPosition"; x: 3000 }
+        Item { objectName: "tileParent"; anchors.fill: parent }
+        Button { objectName: "prevPageButton"; text: "Previous"; y: 1000 }
+        Button { objectName: "nextPageButton"; text: "Next"; x: 600; y: 1000 } })").AddComponent<PagedTileSelector>();
+    Substitute("UI/Tile", "Label {}");
+    const auto fill = [&](std::string_view pLetters) {
+        selector.Reset();
+        for (const char letter : pLetters) {
+            auto& tile = Templates::Instantiate<Label>("UI/Tile", selector.TileParent());
+            tile.SetText(fmt::format("Tile {}", letter));
+            selector.AddTile(tile);
+        }
+        selector.Initialize();
+        app.Step();
+    };
+    fill("AB");
+    EXPECT_FALSE(app.Shows("Next"));
+
+    fill("ABCDE");
+    EXPECT_FALSE(app.Shows("Tile A"));
+    const QRectF firstSlot = app.Find("Tile B").value().rect;
+    app.Press("Next");
+    app.Press("Next");
+    app.Advance(1);
+    EXPECT_EQ(app.Find("Tile D").value().rect, firstSlot);
+    EXPECT_FALSE(app.Shows("Tile B"));
+    app.Press("Next");
+    app.Advance(1);
+    EXPECT_EQ(app.Find("Tile B").value().rect, firstSlot);
+}
+
+TEST_F(Widgets, TheSpinnerKeepsBlockingWhenItReturnsDuringItsFade) {
+    auto& spinner = Templates::Instantiate<LoadingSpinner>("UI/Parts/LoadingSpinner", Scene::Root());
+    spinner.FadeIn();
+    spinner.FadeOut();
+    app.Advance(0.1f);
+    spinner.FadeIn();
+    app.Advance(1);
+    EXPECT_TRUE(spinner.IsBlocking());
+    EXPECT_FALSE(app.Shows("Play"));
+    spinner.FadeOut();
+    app.Advance(0.4f);
+    EXPECT_FALSE(spinner.IsBlocking());
+}
+
+TEST_F(Widgets, LayoutAndNavigationFollowTheScreenAsItTurns) {
+    SceneObject& root = Make(R"(Item { anchors.fill: parent
+        Item { objectName: "upright"; x: 100; y: 100; width: 200; height: 400 }
+        Item { objectName: "sideways"; x: 900; y: 100; width: 400; height: 200 }
+        Button { objectName: "other" }
+        Button { objectName: "swapped"
+            property var components: ["OrientationLayoutSwap", "OrientationNavigationSwap"]
+            property string portraitTrans: "upright"; property string landscapeTrans: "sideways"
+            property var portraitNavigation: ["", "other", "", ""]; property var landscapeNavigation: [] } })");
+    const Selectable& swapped = *root.FindChild("swapped")->GetComponent<Selectable>();
+    int turns = 0;
+    OrientationManager::OrientationChanged().Add(root, [&](auto) { ++turns; });
+    app.Advance(0.1f);
+    EXPECT_EQ(swapped.Object().Size(), (Vec2{400, 200}));
+    EXPECT_FALSE(swapped.GetNavigation().down);
+    app.Turn();
+    app.Advance(0.1f);
+    EXPECT_EQ(turns, 1);
+    EXPECT_NEAR(swapped.Object().Position().x, root.FindChild("upright")->Position().x, 0.01);
+    EXPECT_EQ(swapped.GetNavigation().down->Object().Name(), "other");
+}
+
+TEST_F(Widgets, AMovedObjectGoesWithItsViewAndMarginsNeverAddUp) {
+    const Handle<SceneObject> moved = Make(R"(Item { width: 400; height: 400
+        property var components: ["MoveToSceneObject"]
+        property string sceneObjectName: "UICanvasFront"; property bool moveAsFirstChild: true })");
+    app.Step();
+    EXPECT_EQ(moved->Parent()->Name(), "UICanvasFront");
+
+    const Vec3 centre = moved->LocalPosition();
+    auto& adjuster = moved->AddComponent<RoundedCornersAdjuster>();
+    adjuster.marginOffsetTop = false;
+    adjuster.AdjustLayout({10, 10, 10, 10});
+    adjuster.AdjustLayout(ScreenUtility::GENERAL_SUPERPHONE_MARGINS);
+    EXPECT_EQ(moved->Size(), (Vec2{304, 352}));
+    EXPECT_NEAR(moved->LocalPosition().y - centre.y, 24, 0.01);
+
+    app.Open(ViewName::ViewHome);
+    EXPECT_FALSE(moved);
+}
+
+} // namespace
+
+} // namespace Quillon::Kinetra
