@@ -27,7 +27,8 @@ TEST(Figures, StartUp) {
 TEST(Figures, ViewChanges) {
     constexpr double FIXED_DELAYS = 1.6;
     constexpr int CHANGES = 200;
-    constexpr ViewName VIEWS[] = {ViewName::ViewMyProfile, ViewName::ViewAchievements, ViewName::ViewWorkoutsMenu, ViewName::ViewUserSelect};
+    constexpr ViewName VIEWS[] = {ViewName::ViewMyProfile, ViewName::ViewAchievements, ViewName::ViewWorkoutsMenu,
+                                  ViewName::ViewUserSelect};
     App app({.users = Sample::SixPlayers(App::StartTime())});
     app.Become(0);
     double longestMaking = 0, longestAddition = 0, residentWhenWarm = 0;
@@ -48,7 +49,8 @@ TEST(Figures, ViewChanges) {
     }
     Figure::Under("Frame: making a view", longestMaking, 50, "ms");
     Figure::Under("Frame: a view change beyond its fixed delays", longestAddition, 0.3, "s");
-    Figure::Under("Frame: memory growth over 200 view changes", Figure::ResidentMebibytes() - residentWhenWarm, 5, "MiB");
+    Figure::Under("Frame: memory growth over 200 view changes", Figure::ResidentMebibytes() - residentWhenWarm, 5,
+                  "MiB");
 }
 
 } // namespace

@@ -49,10 +49,16 @@ foreach(weight 500 600)
 endforeach()
 kinetra_pack(builtin ${STREAMING_DIR}/builtin.rcc ${builtin})
 
-file(GLOB bundles CONFIGURE_DEPENDS RELATIVE ${CONTENT_DIR}/bundles ${CONTENT_DIR}/bundles/*)
+# One file for each BundleType. A bundle whose screens draw only with the kit holds just an empty atlas.
+set(bundles Common Tag RedLightGreenLight Team Home Gender Coach AvatarRoom GameLobby PocketReward Tutorial Catch
+    SelfReporting Workouts Achievements Quickplay TeacherQuickplay FitnessAssessment)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/empty.atlas CONTENT "\n")
 foreach(bundle IN LISTS bundles)
     set(entries)
     kinetra_collect(entries ${CONTENT_DIR}/bundles/${bundle} ${bundle})
+    if(NOT entries)
+        set(entries ${bundle}/${bundle}.atlas=${CMAKE_BINARY_DIR}/generated/empty.atlas)
+    endif()
     string(TOLOWER ${bundle} file_name)
     kinetra_pack(${file_name} ${BUNDLE_DIR}/${file_name}.rcc ${entries})
 endforeach()

@@ -55,12 +55,11 @@ Item {
                 x: root.closable && !root.icon ? 150 : 70
                 y: root.icon ? 136 : 60
                 width: parent.width - 2 * x
-                height: text ? implicitHeight : 0
                 size: 86
             }
             ScrollView {
                 id: scroll
-                y: titleLabel.y + titleLabel.height
+                y: titleLabel.y + (titleLabel.text ? titleLabel.height : 0)
                 width: parent.width
                 height: parent.height - y - 50
                 contentHeight: column.height + 2 * column.y

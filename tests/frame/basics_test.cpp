@@ -42,7 +42,8 @@ struct Steps final : CommandSequence {
     }
     void Complete(bool pSuccess) override { results.push_back(pSuccess); }
 
-    std::vector<std::shared_ptr<Step>> steps{std::make_shared<Step>(true), std::make_shared<Step>(false), std::make_shared<Step>(true)};
+    std::vector<std::shared_ptr<Step>> steps{std::make_shared<Step>(true), std::make_shared<Step>(false),
+                                             std::make_shared<Step>(true)};
     std::vector<bool> results;
 };
 
@@ -90,7 +91,10 @@ TEST(RDebug, FiltersAndNamesTheCaller) {
     RDebug::SetFilter(RDebug::Warnings);
     RDebug::SetColoured(true);
     Talker::Speak();
-    EXPECT_THAT(driver.logged, ElementsAre("++++++++++[Quillon::Kinetra::Talker]::Speak plain 1", "[<color=#B4B4B4>Quillon::Kinetra::Talker</color>]::<b><color=#B4B4B4>Speak</color></b>  careful"));
+    EXPECT_THAT(
+        driver.logged,
+        ElementsAre("++++++++++[Quillon::Kinetra::Talker]::Speak plain 1",
+                    "[<color=#B4B4B4>Quillon::Kinetra::Talker</color>]::<b><color=#B4B4B4>Speak</color></b>  careful"));
 }
 
 TEST(Helpers, ReadAndLabelValues) {
@@ -99,7 +103,8 @@ TEST(Helpers, ReadAndLabelValues) {
     EXPECT_EQ(ColorHelper::HexToColor("1A4"), Color());
 
     const int bounds[] = {10, 25, 50};
-    for (const auto& [value, label] : std::map<int, std::string>{{0, "0"}, {5, "1-10"}, {25, "11-25"}, {30, "26-50"}, {60, "50+"}})
+    for (const auto& [value, label] :
+         std::map<int, std::string>{{0, "0"}, {5, "1-10"}, {25, "11-25"}, {30, "26-50"}, {60, "50+"}})
         EXPECT_EQ(AnalyticHelper::GetRangeString(value, bounds, false), label);
 
     std::vector from{1, 2, 3}, to{0};

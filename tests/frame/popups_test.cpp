@@ -24,7 +24,8 @@ class SlowPopup final : public Popup {
 class Popups : public FrameTest {
 protected:
     PopupTokenPtr Ask(std::string pQuestion, bool pCloseButton = false, std::string pNegative = {}) {
-        return std::make_shared<PopupModalToken>(PopupName::PopupModal, Note(), pCloseButton, pQuestion, "", "Yes", pNegative);
+        return std::make_shared<PopupModalToken>(PopupName::PopupModal, Note(), pCloseButton, pQuestion, "", "Yes",
+                                                 pNegative);
     }
     PopupToken::OnResponse Note() {
         return [this](const PopupToken& pToken) { answers.push_back(pToken.ResponseBody.ValueOr(Response{-1})); };
@@ -65,7 +66,8 @@ TEST_F(Popups, EscapeActsAsTheCloseOrCancelOrOnlyButton) {
 }
 
 TEST_F(Popups, APopupAnswersOnceHoweverSlowlyItLeaves) {
-    Substitute("UI/Popups/PopupPause", R"(PopupFrame { closable: false; Button { objectName: "okay"; text: "Okay" } })");
+    Substitute("UI/Popups/PopupPause",
+               R"(PopupFrame { closable: false; Button { objectName: "okay"; text: "Okay" } })");
     Templates::Register<SlowPopup>("PopupPause");
     app.Open(std::make_shared<PopupToken>(PopupName::PopupPause, Note()));
     app.Key(KeyCode::Escape);

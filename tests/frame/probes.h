@@ -45,7 +45,8 @@ public:
     std::vector<Body> bodies;
 
 private:
-    std::shared_ptr<RelayMediator> _mediator = std::make_shared<RelayMediator>(Facade::UniqueMediatorName(typeid(Tap)), *this);
+    std::shared_ptr<RelayMediator> _mediator =
+        std::make_shared<RelayMediator>(Facade::UniqueMediatorName(typeid(Tap)), *this);
 };
 
 /// The app at its first view, with probes for views.

@@ -27,7 +27,8 @@ TEST(StartUp, LoadsBundlesBehindTheSplashAndMovesOnAfterItsMinimumTime) {
     EXPECT_NEAR(Time::SinceStart(), 1.6, 0.1);
     EXPECT_THAT(progress, Contains("Loading... 67%"));
     EXPECT_EQ(progress.back(), "Loading... 100%");
-    EXPECT_THAT(AssetManager::Instance().GetKeys(), ElementsAre(BundleType::Common, BundleType::Team, BundleType::Home));
+    EXPECT_THAT(AssetManager::Instance().GetKeys(),
+                ElementsAre(BundleType::Common, BundleType::Team, BundleType::Home));
     EXPECT_EQ(Mediator::GetApplicationProxy()->GetAppLaunchCount(), 1);
     EXPECT_FALSE(Mediator::GetApplicationProxy()->GetAppSettings());
 }
@@ -53,7 +54,8 @@ TEST_F(FrameTest, OnlyASoundConfigurationWithANewerVersionForcesAnUpdate) {
         QObject::connect(socket, &QTcpSocket::readyRead, [&, socket] {
             request = socket->readAll().toStdString();
             if (!answer.empty())
-                socket->write(fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}", answer.size(), answer).c_str());
+                socket->write(
+                    fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}", answer.size(), answer).c_str());
         });
     });
     ApplicationProxy& application = *Mediator::GetApplicationProxy();
@@ -73,11 +75,13 @@ TEST_F(FrameTest, OnlyASoundConfigurationWithANewerVersionForcesAnUpdate) {
         SCOPED_TRACE(answer = text);
         application.SetForcedUpdateRequired(!required);
         std::make_shared<LoadExternalConfigCommand>()->Execute({});
-        app.AdvanceUntil([&] {
-            if (answer.empty())
-                app.Step(0.1f);
-            return application.GetForcedUpdateRequired() == required;
-        }, LoadExternalConfigCommand::TIMEOUT_SECONDS + 1);
+        app.AdvanceUntil(
+            [&] {
+                if (answer.empty())
+                    app.Step(0.1f);
+                return application.GetForcedUpdateRequired() == required;
+            },
+            LoadExternalConfigCommand::TIMEOUT_SECONDS + 1);
     }
     EXPECT_THAT(request, testing::ContainsRegex("GET /config.json\\?cacheBuster=[0-9]{21} "));
     EXPECT_EQ(application.GetForcedUpdateURL(), "market://kinetra");

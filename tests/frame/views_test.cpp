@@ -20,12 +20,14 @@ void ExpectCatchWithItsBundles(App& pApp) {
     pApp.WaitForView(ViewName::ViewGameCatch);
     pApp.Advance(3);
     EXPECT_EQ(pApp.CurrentView(), ViewName::ViewGameCatch);
-    EXPECT_THAT(AssetManager::Instance().GetKeys(), UnorderedElementsAre(BundleType::Common, BundleType::Catch, BundleType::Tag));
+    EXPECT_THAT(AssetManager::Instance().GetKeys(),
+                UnorderedElementsAre(BundleType::Common, BundleType::Catch, BundleType::Tag));
     EXPECT_TRUE(pApp.Find("Play")->usable);
 }
 
 TEST_F(Views, AChangeSwapsBundlesBehindTheOverlay) {
-    const Tap removed(Notifications::VIEW_MANAGER_VIEW_REMOVED), revealed(Notifications::INTERSTITIAL_ANIMATE_OUT_COMPLETE);
+    const Tap removed(Notifications::VIEW_MANAGER_VIEW_REMOVED),
+        revealed(Notifications::INTERSTITIAL_ANIMATE_OUT_COMPLETE);
     const Handle<View> old = Current();
     const double start = Time::SinceStart();
     Mediator::RequestLoadView(ViewName::ViewGameCatch);

@@ -24,7 +24,8 @@ TEST_F(Widgets, TilesArePagedAndTheOldestGivesWay) {
         Item { objectName: "rightTileOutPosition"; x: 3000 }
         Item { objectName: "tileParent"; anchors.fill: parent }
         Button { objectName: "prevPageButton"; text: "Previous"; y: 1000 }
-        Button { objectName: "nextPageButton"; text: "Next"; x: 600; y: 1000 } })").AddComponent<PagedTileSelector>();
+        Button { objectName: "nextPageButton"; text: "Next"; x: 600; y: 1000 } })")
+                         .AddComponent<PagedTileSelector>();
     Substitute("UI/Tile", "Label {}");
     const auto fill = [&](std::string_view pLetters) {
         selector.Reset();

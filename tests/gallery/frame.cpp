@@ -18,7 +18,8 @@ TEST(Gallery, Frame) {
     Shoot(app, "InterstitialOverlay");
     app.WaitForView(ViewName::ViewUserSelect);
 
-    app.Open(std::make_shared<PopupModalToken>(PopupName::PopupModal, nullptr, true, "Leave this workout?", "Your stars so far will not be saved.", "Leave", "Keep going"));
+    app.Open(std::make_shared<PopupModalToken>(PopupName::PopupModal, nullptr, true, "Leave this workout?",
+                                               "Your stars so far will not be saved.", "Leave", "Keep going"));
     Shoot(app, "PopupModal");
     app.Press("Keep going");
 
@@ -28,7 +29,8 @@ TEST(Gallery, Frame) {
     Shoot(app, "LoadingSpinner");
     spinner.Object().Destroy();
 
-    app.Open(std::make_shared<PopupModalToken>(PopupName::PopupForcedUpdate, nullptr, false, "Please update the app to keep playing", "", "OK"));
+    app.Open(std::make_shared<PopupModalToken>(PopupName::PopupForcedUpdate, nullptr, false,
+                                               "Please update the app to keep playing", "", "OK"));
     Shoot(app, "PopupForcedUpdate");
 }
 

@@ -138,6 +138,8 @@ void ViewManager::UnloadAssetBundles() {
 }
 
 void ViewManager::LoadAssetBundlesForQueuedView() {
+    // The request may have been replaced since the unloading.
+    UnloadAssetBundles();
     _preparedView = _queuedViewToken->GetViewName();
     RDebug::LogFormat("Queued View: {0}", EnumName(_preparedView));
     const auto needed = BundlesOfQueuedView();
@@ -170,12 +172,10 @@ void ViewManager::HandleLoadAssetBundleComplete(const LoadAssetBundleToken& pTok
 }
 
 void ViewManager::LoadQueuedView() {
-    if (_queuedViewToken->GetViewName() == _preparedView) {
+    if (_queuedViewToken->GetViewName() == _preparedView)
         AttachView();
-        return;
-    }
-    UnloadAssetBundles();
-    LoadAssetBundlesForQueuedView();
+    else
+        LoadAssetBundlesForQueuedView();
 }
 
 void ViewManager::AttachView() {
