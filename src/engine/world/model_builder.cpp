@@ -117,6 +117,14 @@ private:
     }
 
     void Repeat(const Statement& pStatement, const Block& pBlock, Context pContext) {
+        if (pStatement.word == "in" && pStatement.Name().ends_with('*')) {
+            Statement side = pStatement;
+            side.arguments.front().first.back() = 'R';
+            Repeat(side, pBlock, pContext);
+            side.arguments.front().first.back() = 'L';
+            side.arguments.emplace_back("flip", "");
+            return Repeat(side, pBlock, std::move(pContext));
+        }
         if (pStatement.word == "in") {
             const auto part = std::ranges::find(_data.parts, pStatement.Name(), &PartData::name);
             if (part == _data.parts.end())
