@@ -9,6 +9,8 @@ Pressable {
     property int value: 0
     // Shown while the value is none of the options.
     property string placeholderText
+    // The first option only asks for a choice, and shows faded.
+    property bool firstIsPrompt: false
     property bool open: false
 
     role: Element.Dropdown
@@ -33,6 +35,7 @@ Pressable {
         width: arrow.x - 60
         height: parent.height
         text: root.spokenValue
+        opacity: root.firstIsPrompt && root.value === 0 ? 0.5 : 1
         horizontalAlignment: Text.AlignLeft
         fontSizeMode: Text.Fit
     }
