@@ -26,7 +26,7 @@ public:
 private:
     Bound<Image> _workoutImage{this, "workoutImage"};
     Bound<SceneObject> _checkMark{this, "checkMark"};
-    Property<std::string> _title{this, "title"};
+    Property<std::string> _title{this, "text"};
     Property<int> _workout{this, "workout"};
 };
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/ui/particles.h"
+#include "workouts/entrances.h"
+
+namespace Quillon::Kinetra {
+
+/// The panel at the end of a compound run. Only a group's results can be e-mailed.
+class EndOfWorkoutHandler final : public Component {
+public:
+    void Show(bool pIsActivityPlan) {
+        emailResultsButton->SetActive(!pIsActivityPlan);
+        if (pIsActivityPlan)
+            _title->SetText("GREAT WORKOUT!");
+        SetActive(true);
+        Object().SetInteractable(false);
+        PopIn(Tweens(), _panel, POP_SECONDS).OnComplete([this] {
+            Object().SetInteractable(true);
+            _confetti->Play();
+            OfferFocus(*okButton);
+        });
+    }
+
+    Bound<Button> okButton{this, "okButton"};
+    Bound<Button> emailResultsButton{this, "emailResultsButton"};
+
+private:
+    static constexpr float POP_SECONDS = 0.3f;
+
+    Bound<SceneObject> _panel{this, "panel"};
+    Bound<Label> _title{this, "title"};
+    Bound<ParticleEffect> _confetti{this, "confetti"};
+};
+
+} // namespace Quillon::Kinetra
