@@ -32,7 +32,7 @@ T.TextField {
     echoMode: secret ? TextInput.Password : TextInput.Normal
     inputMethodHints: digitsOnly ? Qt.ImhDigitsOnly : Qt.ImhNone
     validator: RegularExpressionValidator {
-        regularExpression: root.digitsOnly ? /[0-9]*/ : /.*/
+        regularExpression: root.digitsOnly ? /[0-9]*/ : /[\s\S]*/
     }
 
     onTextEdited: element.edited()

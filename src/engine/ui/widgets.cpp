@@ -206,6 +206,11 @@ void InputField::ShowError(std::string_view pMessage) {
     ScreenReader::Say(pMessage, ScreenReader::Manner::Queue);
 }
 
+void InputField::CopyAll() {
+    QMetaObject::invokeMethod(&ItemOf(*this), "selectAll");
+    QMetaObject::invokeMethod(&ItemOf(*this), "copy");
+}
+
 void InputField::ClearError() {
     Write(*this, "error", false);
 }

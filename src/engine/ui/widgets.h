@@ -125,6 +125,8 @@ public:
     std::string GetText() const;
     void SetText(std::string_view pText);
     void SetPlaceholder(std::string_view pText);
+    /// Puts the whole text on the clipboard.
+    void CopyAll();
     /// Shows the error look, with the message beneath the field, until the user types or ClearError is called.
     void ShowError(std::string_view pMessage = {});
     void ClearError();
