@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/io/settings.h"
+
 #include <nlohmann/json.hpp>
 
 #include <condition_variable>
@@ -44,6 +46,8 @@ public:
 
     std::string Url() const;
     const std::string& Token() const { return _token; }
+    /// What points the app at it.
+    Settings::Values AppSettings() const { return {{"service_url", Url()}, {"service_token", _token}}; }
 
     /// An empty interceptor restores the service.
     void Intercept(Interceptor pInterceptor);

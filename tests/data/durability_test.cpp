@@ -1,0 +1,136 @@
+#include "data/data_fixture.h"
+
+#include <sqlite3.h>
+
+#include <csignal>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace Quillon::Kinetra {
+namespace {
+
+using Durability = DataFixture;
+namespace fs = std::filesystem;
+
+/// While it lives, no file can grow past a few bytes.
+class FullDisk {
+public:
+    FullDisk() : _oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_oldLimit);
+        const rlimit limit{100, _oldLimit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_oldLimit);
+        std::signal(SIGXFSZ, _oldHandler);
+    }
+
+private:
+    sighandler_t _oldHandler;
+    rlimit _oldLimit{};
+};
+
+TEST_F(Durability, AProcessKilledWhileSavingLeavesTheOldStateOrTheNew) {
+    StoreDocument states[2];
+    states[0].Put(Sample::SixPlayers(NOW));
+    states[1].Put(Sample::Teacher(40));
+    StoreFile file(Folder());
+    ASSERT_TRUE(file.Write(states[0]));
+
+    std::mt19937 random(1);
+    for (int round = 0; round < 40; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        for (int save = 0; child == 0; ++save)
+            file.Write(states[save % 2]);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 8000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        ASSERT_THAT(StoreText(), testing::AnyOf(states[0].Text(), states[1].Text()));
+    }
+    EXPECT_EQ(fs::status(Folder() / StoreFile::NAME).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(Durability, AFullDiskLosesNothing) {
+    Start({.users = Sample::SixPlayers(NOW), .parent = Sample::Parent()});
+    Play(1);
+    const std::string before = StoreText();
+    const std::string transfer = DataManager::Instance().GetExportData();
+    Rig().ExpectError("could not be saved");
+    {
+        const FullDisk fullDisk;
+        AddActivity(1, NOW);
+        Player().SetTotalCoinsAllTime(500);
+        SendNotification(Notifications::DATA_MANAGER_DELETE_ALL_USER_DATA);
+        EXPECT_FALSE(DataManager::Instance().SetImportData(transfer));
+    }
+    EXPECT_EQ(StoreText(), before);
+
+    Player().Save();
+    EXPECT_EQ(Stored().users.at(1)->Total_Coins, 500);
+}
+
+TEST_F(Durability, ADamagedStoreIsKeptAsideAndItsSoundKeysAreUsed) {
+    Sample::Seed(Folder(),
+                 {.users = Sample::SixPlayers(NOW), .parent = Sample::Parent(), .teacher = Sample::Teacher()});
+    const std::string sound = StoreText();
+    std::string wrongShape = sound;
+    wrongShape.replace(wrongShape.find("\"Index\":0"), 9, "\"Index\":[]");
+    const struct {
+        std::string text;
+        size_t users;
+        bool registered;
+    } cases[] = {{"", 0, false},
+                 {"\xFF\xFE not JSON", 0, false},
+                 {sound.substr(0, sound.size() - 20), 6, true},
+                 {wrongShape, 0, true}};
+
+    int number = 0;
+    for (const auto& [text, users, registered] : cases) {
+        std::ofstream(Folder() / StoreFile::NAME) << text;
+        Rig().ExpectError("damaged");
+        Rig().Restart();
+        EXPECT_EQ(Stored().users.size(), users);
+        EXPECT_EQ(Parent().Initialized, registered);
+        EXPECT_EQ(Files::Read(Folder() / fmt::format("store.damaged-{}.json", ++number)), text);
+        EXPECT_FALSE(Logged(Sample::PASSCODE));
+    }
+}
+
+TEST_F(Durability, ValuesThatNoScreenCanShowAreMendedOnLoad) {
+    const UserDataPtr user = Sample::NewPlayer();
+    user->Gender = "";
+    user->TeamAbbreviation = "ott";
+    user->CurrentSelectedCelebration = 99;
+    user->OwnedOutfitsString = "0:x:999:7";
+    Start({.users = {user}});
+    Play(0);
+    EXPECT_EQ(Player().Gender(), "Girl");
+    EXPECT_EQ(Player().Team(), nullptr);
+    EXPECT_EQ(Player().CurrentSelectedCelebration(), 0);
+    EXPECT_THAT(Player().GetPlayerOwnedOutfits(), testing::ElementsAre(0, 7));
+}
+
+TEST_F(Durability, TheTeamDatabaseIsCopiedAgainUnlessItIsCurrent) {
+    const fs::path path = Folder() / TeamDatabase::NAME;
+    const auto teamsAfter = [&](const char* pSql) {
+        sqlite3* database = nullptr;
+        sqlite3_open(path.c_str(), &database);
+        sqlite3_exec(database, pSql, nullptr, nullptr, nullptr);
+        sqlite3_close(database);
+        Rig().Restart();
+        return DataManager::Instance().GetCachedTeams().size();
+    };
+    Start();
+    EXPECT_EQ(teamsAfter("DELETE FROM TeamData WHERE rowid > 1; UPDATE DatabaseData SET Version = 5"), 1);
+    EXPECT_EQ(teamsAfter("UPDATE DatabaseData SET Version = 3"), 20);
+    EXPECT_EQ(teamsAfter("DELETE FROM TeamData; DELETE FROM DatabaseData"), 20);
+    std::ofstream(path) << "no database at all, but long enough to be taken for one";
+    EXPECT_EQ(teamsAfter(""), 20);
+}
+
+} // namespace
+} // namespace Quillon::Kinetra
