@@ -1,0 +1,29 @@
+import QtQuick
+import Kinetra.Kit
+import "../Parts"
+
+PopupFrame {
+    title: "LINK CODE"
+    icon: "emoji:link"
+
+    Label {
+        objectName: "groupText"
+        width: parent.width
+        textFormat: Text.StyledText
+    }
+    CodePlate {
+        labelName: "teacherCode"
+    }
+    ButtonRow {
+        Button {
+            objectName: "emailCodeButton"
+            text: "Email code"
+            color: Theme.ice
+        }
+        Button {
+            objectName: "okayButton"
+            text: "Okay"
+            preferred: true
+        }
+    }
+}

@@ -1,0 +1,109 @@
+import QtQuick
+import Kinetra.Kit
+import "../Parts"
+
+GrownUpsPage {
+    id: root
+
+    property bool hasActivities
+    property bool hasAssessments
+    property bool hasPlan
+    readonly property bool hasPlayers: players.playerCount > 0
+
+    title: "Parent Dashboard"
+    sideWidth: Display.portrait || !hasPlayers ? 0 : players.width + Theme.margin
+    headHeight: Display.portrait && hasPlayers ? players.height + 30 : 0
+    side: PlayerRow {
+        id: players
+        objectName: "players"
+        x: Display.portrait ? (parent.width - width) / 2 : 0
+        y: 10
+        columns: Display.portrait ? 6 : playerCount > 3 ? 2 : 1
+        slotWidth: Display.portrait ? Math.min(300, (parent.width + spacing) / Math.max(1, playerCount) - spacing) : 280
+    }
+
+    SectionCard {
+        visible: !root.hasPlayers
+        title: "No players yet"
+        icon: "emoji:waving-hand"
+
+        Hint {
+            text: "Go back and let your child create a player. Their workouts, assessments and plan will show up here. " +
+                  "To bring players over from another device, open the parent settings at the top."
+        }
+    }
+    SectionCard {
+        visible: root.hasPlayers
+        title: "Recent activity"
+        icon: "emoji:running-shoe"
+        headerHeight: 240
+        titleMargin: activities.pagerWidth
+
+        TileStrip {
+            id: activities
+            objectName: "activityPage"
+            subject: "activities"
+            empty: !root.hasActivities
+            emptyText: "No workouts yet. Each one your child finishes, at home or with a linked class, shows up here."
+        }
+    }
+    SectionCard {
+        visible: root.hasPlayers
+        title: "Fitness assessments"
+        icon: "emoji:stopwatch"
+        headerHeight: 240
+        titleMargin: assessments.pagerWidth
+
+        TileStrip {
+            id: assessments
+            objectName: "fitnessAssessmentPage"
+            subject: "assessments"
+            tileHeight: 320
+            empty: !root.hasAssessments
+            emptyText: "No assessments yet. Start one to measure push-ups, plank and jump together."
+        }
+        ButtonRow {
+            Group {
+                order: 30
+            }
+            Button {
+                objectName: "viewChartButton"
+                text: "Charts"
+                icon: "icon:chart-bar"
+                color: Theme.ice
+                textSize: Theme.textBody
+            }
+            Button {
+                objectName: "newAssessmentButton"
+                text: "New assessment"
+                textSize: Theme.textBody
+            }
+        }
+    }
+    SectionCard {
+        visible: root.hasPlayers
+        title: "Activity plan"
+        icon: "emoji:clipboard"
+        headerHeight: 240
+        titleMargin: plan.pagerWidth
+
+        TileStrip {
+            id: plan
+            objectName: "activityPlanPage"
+            subject: "the plan"
+            empty: !root.hasPlan
+            emptyText: "No plan yet. Choose some workouts, and your child will find them on the home screen."
+        }
+        ButtonRow {
+            Group {
+                order: 30
+            }
+            Button {
+                objectName: "editActivityPlanButton"
+                text: root.hasPlan ? "Edit plan" : "Create a plan"
+                icon: "icon:pencil-simple"
+                textSize: Theme.textBody
+            }
+        }
+    }
+}

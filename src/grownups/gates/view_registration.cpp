@@ -1,0 +1,116 @@
+#include "grownups/gates/view_registration.h"
+
+#include "data/parent_proxy.h"
+#include "grownups/navigation.h"
+#include "services/web/links.h"
+#include "services/web/web_view_handler.h"
+
+namespace Quillon::Kinetra {
+
+namespace {
+
+const QRegularExpression
+    EMAIL_REGEX(R"(^[A-Za-z0-9&\+\'_-]+(\.[A-Za-z0-9&\+\'_-]+)*@([A-Za-z0-9_-]+\.)+[A-Za-z]{2,6}$)");
+constexpr size_t ZIPCODE_LENGTH = 5;
+constexpr size_t MIN_PASSCODE_LENGTH = 4;
+constexpr size_t MAX_PASSCODE_LENGTH = 8;
+
+bool IsNumber(const std::string& pText, size_t pMinLength, size_t pMaxLength) {
+    bool parsed = false;
+    QString::fromStdString(pText).toInt(&parsed);
+    return parsed && pText.size() >= pMinLength && pText.size() <= pMaxLength;
+}
+
+void OpenPrivacyStatement() {
+    WebViewHandler::Instance()->OpenURL(PrivacyLink());
+}
+
+} // namespace
+
+ViewParentDashboardRegistrationMediator::ViewParentDashboardRegistrationMediator(View& pView) : ViewMediator(pView) {
+    OnHUDButton(HUDButton::Back, ReturnToPlayerSelection);
+    OnHUDButton(HUDButton::Settings, [] { RequestPopup(PopupName::PopupSettings); });
+}
+
+void ViewParentDashboardRegistration::OnEnterUse() {
+    for (Entry* entry : Entries()) {
+        entry->field->OnEndEdit.Add(Use(), [this, entry](const std::string& pValue) {
+            entry->value = pValue;
+            Validate();
+        });
+    }
+    _passcodeConfirm.field->OnSubmit.Add(Use(), [this] {
+        if (!_passcodeConfirm.field->HasError())
+            OnRegisterButtonSelected();
+    });
+    _linkText->OnLinkClicked.Add(Use(), [](const std::string& pLinkId) {
+        if (pLinkId == "privacy")
+            OpenPrivacyStatement();
+    });
+    Wire(_accessibleTextLinkButton, "Privacy statement", OpenPrivacyStatement);
+    Wire(_cancelButton, "Cancel", ReturnToPlayerSelection);
+    Wire(_registerButton, "Register", [this] { OnRegisterButtonSelected(); });
+
+    // A link inside a text is out of reach of the keyboard too.
+    _accessibleTextLinkButton->SetActive(ScreenReader::IsActive() || Selection::KeyboardMode());
+    Selection::OnKeyboardModeEntered().Add(Use(), [this] { _accessibleTextLinkButton->SetActive(true); });
+    ShowErrorText("");
+}
+
+ViewParentDashboardRegistration::Verdict ViewParentDashboardRegistration::Validate() {
+    const struct {
+        Entry& entry;
+        bool passes;
+        const char* message;
+    } rules[] = {
+        {_email, EMAIL_REGEX.match(QString::fromStdString(_email.value)).hasMatch(), "Please enter a valid email"},
+        {_zipcode, IsNumber(_zipcode.value, ZIPCODE_LENGTH, ZIPCODE_LENGTH), "Please enter a valid ZIP code"},
+        {_passcode, IsNumber(_passcode.value, MIN_PASSCODE_LENGTH, MAX_PASSCODE_LENGTH),
+         "Pass codes must be numeric and between 4-8 numbers"},
+        {_passcodeConfirm, _passcodeConfirm.value == _passcode.value, "Pass codes do not match"},
+    };
+
+    bool emptyFields = false;
+    std::string firstError;
+    for (const auto& [entry, passes, message] : rules) {
+        if (entry.value.empty()) {
+            emptyFields = true;
+        } else if (passes) {
+            entry.field->ClearError();
+        } else {
+            entry.field->SetText("");
+            entry.field->ShowError();
+            if (firstError.empty())
+                firstError = message;
+        }
+    }
+    ShowErrorText(firstError);
+    if (!firstError.empty())
+        return Verdict::FieldHasError;
+    return emptyFields ? Verdict::EmptyFields : Verdict::Valid;
+}
+
+void ViewParentDashboardRegistration::ShowErrorText(const std::string& pError) {
+    if (!pError.empty() && pError != _errorText->GetText())
+        ScreenReader::Say(pError, ScreenReader::Manner::Insist);
+    _errorText->SetText(pError);
+    _errorText->SetActive(!pError.empty());
+    _linkText->SetActive(pError.empty());
+}
+
+void ViewParentDashboardRegistration::OnRegisterButtonSelected() {
+    for (Entry* entry : Entries())
+        entry->value = entry->field->GetText();
+    const Verdict verdict = Validate();
+    if (verdict == Verdict::EmptyFields)
+        ShowErrorText("Please fill in all the fields");
+    if (verdict != Verdict::Valid)
+        return;
+
+    ParentProxy& proxy = *Mediator::GetParentProxy();
+    proxy.Save(std::make_shared<ParentDataModel>(
+        ParentDataModel{true, _email.value, _zipcode.value, _passcode.value, proxy.ParentData()->ChildData}));
+    Mediator::RequestLoadView(ViewName::ViewParentDashboard);
+}
+
+} // namespace Quillon::Kinetra

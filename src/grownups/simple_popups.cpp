@@ -1,0 +1,23 @@
+#include "grownups/simple_popups.h"
+
+namespace Quillon::Kinetra {
+
+void NoticePopup::OnEnterUse() {
+    Wire(_okayButton, "Okay", [this] { Answer(); });
+    Wire(_closeButton, "Close", [this] { Answer(); });
+}
+
+void QuestionPopup::OnEnterUse() {
+    Wire(_yesButton, _yesButton->GetText(), [this] { OnConfirmed(); });
+    Wire(_noButton, _noButton->GetText(), [this] { Answer(false); });
+    Wire(_closeButton, "Close", [this] { Answer(false); });
+}
+
+PopupToken::OnResponse IfConfirmed(const Owner& pOwner, Action pAction) {
+    return WhileAlive(pOwner, [pAction](const PopupToken& pToken) {
+        if (pToken.ResponseBody.ValueOr(false))
+            pAction();
+    });
+}
+
+} // namespace Quillon::Kinetra

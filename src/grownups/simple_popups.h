@@ -1,0 +1,34 @@
+#pragma once
+
+#include "frame/popups/popup.h"
+
+namespace Quillon::Kinetra {
+
+/// Tells something. Both of its buttons answer with nothing.
+class NoticePopup : public Popup {
+    void OnEnterUse() override;
+
+    Bound<Button> _okayButton{this, "okayButton"};
+    Bound<Button> _closeButton{this, "closeButton"};
+};
+
+/// Asks something. Answers true for yes, and false for no or the close button.
+class QuestionPopup : public Popup {
+protected:
+    void OnEnterUse() override;
+    virtual void OnConfirmed() { Answer(true); }
+
+private:
+    Bound<Button> _yesButton{this, "yesButton"};
+    Bound<Button> _noButton{this, "noButton"};
+    Bound<Button> _closeButton{this, "closeButton"};
+};
+
+/// Calls pAction if a QuestionPopup was answered with yes while the owner lives.
+PopupToken::OnResponse IfConfirmed(const Owner& pOwner, Action pAction);
+
+using PopupCreateGroupFailed = NoticePopup;
+using PopupPostQuickplayTeacherLink = NoticePopup;
+using PopupRemoveTeacherLink = QuestionPopup;
+
+} // namespace Quillon::Kinetra
