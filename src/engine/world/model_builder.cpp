@@ -251,6 +251,7 @@ private:
             material.textures.try_emplace(finish.texture);
         auto window = pStatement.ParseNumbers(pStatement.String("texrect", "0,0,1,1"));
         window.resize(4, 1);
+        const Vec3 lean = pStatement.Vector("lean");
         const float facing = pStatement.Flag("texback") ? -1 : 1;
 
         const auto [lowest, highest] =
@@ -266,9 +267,9 @@ private:
             Vec2 texture{0.5f - facing * (position.x - window[0]) / window[2],
                          0.5f + (position.y - window[1]) / window[3]};
             if (normal.z * facing < -0.01f)
-                texture.x = texture.x < 0.5f ? -OFF_TEXTURE : OFF_TEXTURE;
-            vertices.push_back({Map(toToolkit, position, true), Map(forNormals, normal, false).Normalized(), texture,
-                                slot, pContext.lighting, color});
+                texture = {texture.x < 0.5f ? -OFF_TEXTURE : OFF_TEXTURE, OFF_TEXTURE};
+            vertices.push_back({Map(toToolkit, position, true), Map(forNormals, normal + lean, false).Normalized(),
+                                texture, slot, pContext.lighting, color});
         }
         AddTriangles(MeshFor(pContext.part, finish), vertices, *shape);
     }
