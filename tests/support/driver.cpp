@@ -81,6 +81,8 @@ Driver::Driver(Options pOptions, bool pStart)
         _options.width = size.first().toInt();
         _options.height = size.last().toInt();
     }
+    for (const std::string& text : _options.allowedErrors)
+        _expectedErrors[text] = true;
     qputenv("TZ", _options.zone.c_str());
     tzset();
     SetNow(_options.now);
@@ -198,24 +200,36 @@ void Driver::Press(std::string_view pName) {
             throw std::runtime_error(fmt::format("Cannot press '{}'. On screen:\n{}", pName, Describe()));
     }
 
-    if (_options.hand == Hand::Pointer) {
-        Focus::Reveal(control->Subject());
-        const QPointF centre = control->SceneRect().center();
-        SendMouse(QEvent::MouseButtonPress, centre);
-        const bool reached = control && (control->IsDown() || control->GetRole() == ElementItem::Field);
-        Step();
-        SendMouse(QEvent::MouseButtonRelease, centre);
-        if (!reached)
-            throw std::runtime_error(fmt::format("Something covers '{}'. On screen:\n{}", pName, Describe()));
-    } else if (_options.hand == Hand::Keyboard) {
+    if (_options.hand == Hand::Keyboard) {
         TabTo(pName);
         if (control && control->GetRole() != ElementItem::Field)
             Key(KeyCode::Return);
+        Step();
+    } else if (!Operate(*control)) {
+        throw std::runtime_error(fmt::format("Something covers '{}'. On screen:\n{}", pName, Describe()));
+    }
+}
+
+void Driver::Touch(std::string_view pName) {
+    if (ElementItem* control = Match(pName))
+        Operate(*control);
+}
+
+bool Driver::Operate(ElementItem& pControl) {
+    bool reached = true;
+    if (_options.hand == Hand::ScreenReader) {
+        auto* actions = QAccessible::queryAccessibleInterface(&pControl)->actionInterface();
+        actions->doAction(QAccessibleActionInterface::pressAction());
     } else {
-        QAccessible::queryAccessibleInterface(control)->actionInterface()->doAction(
-            QAccessibleActionInterface::pressAction());
+        Focus::Reveal(pControl.Subject());
+        const QPointF centre = pControl.SceneRect().center();
+        SendMouse(QEvent::MouseButtonPress, centre);
+        reached = pControl.IsDown() || pControl.GetRole() == ElementItem::Field;
+        Step();
+        SendMouse(QEvent::MouseButtonRelease, centre);
     }
     Step();
+    return reached;
 }
 
 void Driver::TabTo(std::string_view pName) {

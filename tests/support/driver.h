@@ -13,6 +13,8 @@ class QImage;
 
 namespace Quillon {
 
+class ElementItem;
+
 /// How the driver presses controls.
 enum class Hand { Pointer, Keyboard, ScreenReader };
 
@@ -36,6 +38,8 @@ public:
         Settings::Values settings = {};
         std::string launchLink = {};
         Audio::Output audio = Audio::Output::Silent;
+        /// Error lines with these texts may come or not.
+        std::vector<std::string> allowedErrors = {};
         /// Needs a display, and cannot be stopped again: for the gallery.
         bool webBrowser = false;
     };
@@ -72,6 +76,8 @@ public:
 
     // The user. A name is matched whole, or else as the beginning of one; a control is waited for up to 15 s.
     void Press(std::string_view pName);
+    /// Tries to press a control this instant, and does not mind if that fails.
+    void Touch(std::string_view pName);
     /// Goes to a field and types over what it holds.
     void Fill(std::string_view pName, std::string_view pText);
     void Type(std::string_view pText);
@@ -124,6 +130,8 @@ private:
     void StopSpeaking() override {}
     bool IsSpeaking() override { return false; }
 
+    /// False if the pointer came down on something else.
+    bool Operate(ElementItem& pControl);
     void NoteLogLine(Log::Level pLevel, std::string_view pLine);
 
     Options _options;
