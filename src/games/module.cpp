@@ -3,6 +3,7 @@
 #include "games/frame/layout_helpers.h"
 #include "games/frame/popup_pause.h"
 #include "games/frame/sensor_input_panel.h"
+#include "games/runner/view_game_tag.h"
 
 namespace Quillon::Kinetra {
 
@@ -11,6 +12,9 @@ void RegisterGames() {
     Templates::Register<OrientationSwap>("OrientationSwap");
     Templates::Register<PopupPause>("PopupPause");
     Templates::Register<SensorInputTest>("SensorInputTest");
+
+    Templates::Register<Tag>("Tag");
+    Templates::Register<ViewGameTag>("ViewGameTag");
 }
 
 } // namespace Quillon::Kinetra
