@@ -28,6 +28,7 @@ Rectangle {
         height: parent.height
         text: "0"
         spokenName: parent.caption + " " + text
+        autoSelect: false
         fontSizeMode: Text.Fit
     }
 }
