@@ -3,9 +3,13 @@
 #include <QAccelerometer>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTextToSpeech>
+#include <QWindow>
 
 namespace Quillon {
 namespace {
@@ -16,6 +20,14 @@ constexpr char BUS_SERVICE[] = "org.a11y.Bus";
 constexpr char BUS_PATH[] = "/org/a11y/bus";
 constexpr char BUS_PROPERTIES[] = "org.freedesktop.DBus.Properties";
 constexpr char SCREEN_READER_PROPERTY[] = "ScreenReaderEnabled";
+constexpr char SCREEN_SAVER[] = "org.freedesktop.ScreenSaver";
+constexpr char SCREEN_SAVER_PATH[] = "/org/freedesktop/ScreenSaver";
+
+QDBusPendingCall CallScreenSaver(const char* pMethod, const QVariantList& pArguments) {
+    auto call = QDBusMessage::createMethodCall(SCREEN_SAVER, SCREEN_SAVER_PATH, SCREEN_SAVER, pMethod);
+    call.setArguments(pArguments);
+    return QDBusConnection::sessionBus().asyncCall(call, BUS_TIMEOUT_MILLISECONDS);
+}
 
 } // namespace
 
@@ -47,6 +59,8 @@ struct DesktopPlatform::Devices {
     ScreenReaderSwitch screenReader;
     std::optional<QAccelerometer> accelerometer;
     std::optional<QTextToSpeech> speech;
+    /// The screen saver's receipt, while it is held off.
+    std::optional<QDBusPendingReply<uint>> inhibition;
 };
 
 DesktopPlatform::DesktopPlatform(const Settings::Values& pSettings) : _devices(std::make_unique<Devices>()) {
@@ -77,6 +91,24 @@ std::optional<Vec3> DesktopPlatform::Acceleration() {
 
 bool DesktopPlatform::OpenUrl(const std::string& pUrl) {
     return QDesktopServices::openUrl(QUrl::fromEncoded(QByteArray::fromStdString(pUrl)));
+}
+
+void DesktopPlatform::KeepAwake(bool pAwake) {
+    auto& inhibition = _devices->inhibition;
+    if (pAwake && !inhibition) {
+        inhibition = CallScreenSaver("Inhibit", {QCoreApplication::applicationName(), "Playing by moving"});
+    } else if (!pAwake && inhibition) {
+        inhibition->waitForFinished();
+        if (inhibition->isValid())
+            CallScreenSaver("UnInhibit", {inhibition->value()});
+        inhibition.reset();
+    }
+}
+
+// A desktop has no lock, only this hint to its compositor.
+void DesktopPlatform::LockRotation(bool pLocked) {
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        window->reportContentOrientationChange(pLocked ? window->screen()->orientation() : Qt::PrimaryOrientation);
 }
 
 bool DesktopPlatform::IsScreenReaderOn() {

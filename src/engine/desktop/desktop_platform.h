@@ -16,6 +16,8 @@ public:
     std::optional<Vec3> Acceleration() override;
     bool OpenUrl(const std::string& pUrl) override;
     bool ShowReminder(const Reminder& pReminder) override { return ShowOnDesktop(pReminder); }
+    void KeepAwake(bool pAwake) override;
+    void LockRotation(bool pLocked) override;
     bool IsScreenReaderOn() override;
     void Speak(const std::string& pText) override;
     void StopSpeaking() override;
