@@ -3,6 +3,9 @@
 #include "games/frame/layout_helpers.h"
 #include "games/frame/popup_pause.h"
 #include "games/frame/sensor_input_panel.h"
+#include "games/lobby/view_game_lobbies.h"
+#include "games/lobby/view_tutorial.h"
+#include "games/results/view_game_over.h"
 #include "games/runner/view_game_tag.h"
 
 namespace Quillon::Kinetra {
@@ -12,6 +15,9 @@ void RegisterGames() {
     Templates::Register<OrientationSwap>("OrientationSwap");
     Templates::Register<PopupPause>("PopupPause");
     Templates::Register<SensorInputTest>("SensorInputTest");
+    Templates::Register<ViewGameLobbies>("ViewGameLobbies");
+    Templates::Register<ViewGameOver>("ViewGameOver");
+    Templates::Register<ViewTutorial>("ViewTutorial");
 
     Templates::Register<Tag>("Tag");
     Templates::Register<ViewGameTag>("ViewGameTag");

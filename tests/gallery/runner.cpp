@@ -1,3 +1,4 @@
+#include "support/film.h"
 #include "support/gallery.h"
 #include "support/scripted_runner.h"
 
@@ -31,16 +32,27 @@ TEST(Gallery, RunnerChallenge) {
     App app({.users = Sample::SixPlayers(App::StartTime())}, {.accelerometer = true});
     Tag& game = OpenRunner(app, Constants::CHALLENGE_DIFFICULTY);
     bool warned = false;
-    game.OnObstacleInbound.Add(game, [&](ObstacleType pType, Runner::Lane) { warned |= pType == ObstacleType::Jump; });
+    Scope listening;
+    game.OnObstacleInbound.Add(listening, [&](ObstacleType pType, Runner::Lane) { warned |= pType == ObstacleType::Jump; });
     app.AdvanceUntil([&] { return game.Player().Lives() == 2; }, 120);
     app.Advance(0.2f);
     Shoot(app, "ViewGameTag-hit");
+    warned = false;
     app.AdvanceUntil([&] { return warned || game.Player().Lives() == 0; }, 120);
     app.Advance(0.2f);
     Shoot(app, "ViewGameTag-warning");
     app.AdvanceUntil([&] { return game.Player().Lives() == 0; }, 120);
     app.Advance(3.5f);
     Shoot(app, "ViewGameTag-lose");
+}
+
+TEST(Film, Tag) {
+    constexpr float START = 212;
+    App app({.users = Sample::SixPlayers(App::StartTime())}, {.accelerometer = true});
+    Tag& game = OpenRunner(app, 2);
+    ScriptedRunner script(app, game, {.reactionSeconds = 0.25f});
+    script.PlayUntil([&] { return game.Player().Position().z > START; });
+    RecordFilm(app, "Tag", [&] { script.Act(); });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "avatar/figure/appearance_definition.h"
 #include "data/data_manager.h"
+#include "engine/core/text.h"
 #include "engine/input/screen_reader.h"
 
 namespace Quillon::Kinetra {

@@ -1,0 +1,39 @@
+import QtQuick
+import Kinetra.Kit
+
+// For ComponentTutorialPanel. `lesson` holds the text, its pictogram and the coach's two poses.
+Panel {
+    id: root
+
+    property var lesson
+    property real offset: 0
+    property bool swapped: false
+
+    objectName: "instruction"
+
+    Coach {
+        id: coach
+        objectName: "coach"
+        x: 40
+        y: 14
+        height: parent.height - 28
+        pose: root.lesson[root.swapped ? 3 : 2]
+    }
+    Heading {
+        x: coach.x + coach.width + 30
+        y: 20
+        width: parent.width - x - 130
+        height: parent.height - 40
+        text: root.lesson[0]
+        size: 70
+        fontSizeMode: Text.Fit
+        horizontalAlignment: Text.AlignLeft
+    }
+    Picture {
+        x: parent.width - 140
+        y: -24
+        width: 160
+        height: 160
+        sprite: root.lesson[1]
+    }
+}

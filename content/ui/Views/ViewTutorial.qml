@@ -1,0 +1,93 @@
+import QtQuick
+import Kinetra.Kit
+import "../Parts"
+
+Item {
+    id: root
+
+    property string game: "Tag"
+    readonly property var lessons: ({
+            "Tag": [["Tilt, or use the arrows, to change lanes.", "emoji:left-right-arrow", "PointLeft", "Point"],
+                    ["Tap or press Space to jump and duck.", "emoji:backhand-index-pointing-up", "Crouch", "Cheer"]],
+            "RedLightGreenLight": [["Green light: shake, tap or press Space to dance!", "emoji:green-circle", "Cheer", "Wave"],
+                                   ["Red light: freeze and hold very still!", "emoji:stop-sign", "Whistle", "Idle"]],
+            "Catch": [["Shake or press Space to jump for the footballs.", "emoji:american-football", "Crouch", "Cheer"],
+                      ["Grab the coins, but dodge the water balloons!", "emoji:droplet", "PointLeft", "Point"]]
+        })[game]
+
+    anchors.fill: parent
+
+    GameBackdrop {
+        game: root.game
+    }
+    GameLogo {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Display.portrait && root.height > 2400 ? 130 : 30
+        width: Display.portrait && root.height > 2400 ? 900 : 700
+        game: root.game
+    }
+    Page {
+        id: page
+
+        readonly property real panelHeight: Display.portrait ? Math.min(380, root.height * 0.14) : (video.height - Theme.gap) / 2
+
+        maximumWidth: 2500
+
+        Grid {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: Display.portrait ? -60 : -90
+            columns: Display.portrait ? 1 : 2
+            spacing: Theme.gap
+            horizontalItemAlignment: Grid.AlignHCenter
+
+            Panel {
+                id: video
+                objectName: "videoArea"
+                z: 1
+                width: Display.portrait ? Math.min(page.width, (page.height - 2 * page.panelHeight - 380) * 1.5) : page.width * 0.53
+                height: width / 1.6 + 30
+
+                Group {}
+                Film {
+                    objectName: "film"
+                    anchors.fill: parent
+                    anchors.margins: 24
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: video.radius
+                    color: "transparent"
+                    border.color: Theme.white
+                    border.width: 26
+                }
+            }
+            Column {
+                width: Display.portrait ? page.width : page.width - video.width - Theme.gap
+                spacing: Theme.gap
+
+                TutorialPanel {
+                    width: parent.width
+                    height: page.panelHeight
+                    lesson: root.lessons[0]
+                }
+                TutorialPanel {
+                    width: parent.width
+                    height: page.panelHeight
+                    lesson: root.lessons[1]
+                    offset: 0.5
+                }
+            }
+        }
+        Button {
+            objectName: "playButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            width: 720
+            height: 210
+            text: "Play"
+            textSize: Theme.textTitle
+            icon: "icon:play-fill"
+            preferred: true
+        }
+    }
+}
