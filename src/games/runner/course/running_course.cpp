@@ -86,8 +86,15 @@ void RunningCourse::Unpause() {
 }
 
 void RunningCoursePractice::InitSegmentPool(int pDifficulty) {
+    SetLayout(ParseLevelFile(RunnerAssets::ReadText(fmt::format("PracticeLevel{0}", pDifficulty))));
+}
+
+void RunningCoursePractice::SetLayout(const std::vector<int>& pLayout) {
+    Reset();
+    for (const auto& segment : std::exchange(_segments, {}))
+        segment->Object().Destroy();
     _levelLength = _startSegment->Length() + _endSegment->Length() / 2;
-    for (const int number : ParseLevelFile(RunnerAssets::ReadText(fmt::format("PracticeLevel{0}", pDifficulty)))) {
+    for (const int number : pLayout) {
         _segments.emplace_back(MakeSegment(SegmentName(number)));
         _levelLength += _segments.back()->Length();
     }

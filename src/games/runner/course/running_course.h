@@ -50,6 +50,8 @@ private:
 /// The fixed course of a practice level.
 class RunningCoursePractice final : public RunningCourse {
 public:
+    /// Makes the pieces with these numbers, in place of any it had, and goes back to the start.
+    void SetLayout(const std::vector<int>& pLayout);
     void SpawnNewSegment() override;
     void Reset() override;
     float LevelLength() const override { return _levelLength; }
