@@ -36,7 +36,8 @@ TEST(Figures, RunnerChallenge) {
     Figure::Under("Runner: setting up the challenge", Figure::Milliseconds([&] {
                       app.AdvanceUntil([] { return Scene::FindComponent<Tag>() != nullptr; });
                       app.Draw();
-                  }), 500, "ms");
+                  }),
+                  500, "ms");
 
     Tag& game = *Scene::FindComponent<Tag>();
     ScriptedRunner script(app, game);

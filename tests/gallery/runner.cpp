@@ -15,17 +15,24 @@ TEST(Gallery, RunnerPractice) {
         app.Advance(pLater);
         Shoot(app, fmt::format("ViewGameTag-{}", pName));
     };
-    shootAt("1-countdown", [] { return true; }, 0.8f);
-    shootAt("2-taunt", [&] { return game.Opponent()->HasTaunted(); }, 0.4f);
-    shootAt("3-jump", [&] { return player.GetState() == Runner::State::Jumping; }, 0.3f);
-    shootAt("4-slide", [&] { return player.GetState() == Runner::State::Sliding; }, 0.35f);
-    shootAt("5-lanes", [&] { return player.Position().z > 335; }, 0);
+    shootAt(
+        "1-countdown", [] { return true; }, 0.8f);
+    shootAt(
+        "2-taunt", [&] { return game.Opponent()->HasTaunted(); }, 0.4f);
+    shootAt(
+        "3-jump", [&] { return player.GetState() == Runner::State::Jumping; }, 0.3f);
+    shootAt(
+        "4-slide", [&] { return player.GetState() == Runner::State::Sliding; }, 0.35f);
+    shootAt(
+        "5-lanes", [&] { return player.Position().z > 335; }, 0);
     app.Key(KeyCode::Escape);
     app.Advance(1);
     Shoot(app, "PopupPause");
     app.Key(KeyCode::Escape);
-    shootAt("6-finish", [&] { return player.Position().z > game.Course().LevelLength() - 16; }, 0);
-    shootAt("7-win", [&] { return game.CurState() == BaseGame::State::Ended; }, 3.1f);
+    shootAt(
+        "6-finish", [&] { return player.Position().z > game.Course().LevelLength() - 16; }, 0);
+    shootAt(
+        "7-win", [&] { return game.CurState() == BaseGame::State::Ended; }, 3.1f);
 }
 
 TEST(Gallery, RunnerChallenge) {
@@ -33,7 +40,8 @@ TEST(Gallery, RunnerChallenge) {
     Tag& game = OpenRunner(app, Constants::CHALLENGE_DIFFICULTY);
     bool warned = false;
     Scope listening;
-    game.OnObstacleInbound.Add(listening, [&](ObstacleType pType, Runner::Lane) { warned |= pType == ObstacleType::Jump; });
+    game.OnObstacleInbound.Add(listening,
+                               [&](ObstacleType pType, Runner::Lane) { warned |= pType == ObstacleType::Jump; });
     app.AdvanceUntil([&] { return game.Player().Lives() == 2; }, 120);
     app.Advance(0.2f);
     Shoot(app, "ViewGameTag-hit");

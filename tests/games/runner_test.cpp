@@ -90,10 +90,12 @@ TEST_P(FairRunner, TheScreenReadersPiecesCanBeClearedByEar) {
     race.player.OnExitInteractiveSegment.Add(race.player, [&] { course.IncreaseDifficulty(); });
     race.script.PlayUntil(
         [&] {
-            if (const auto& piece = race.player.CurrentSegment(); piece->Object().Name().starts_with("SegmentReader") &&
-                                                                  piece->SocketPosition().z < race.player.Position().z + 3)
+            if (const auto& piece = race.player.CurrentSegment();
+                piece->Object().Name().starts_with("SegmentReader") &&
+                piece->SocketPosition().z < race.player.Position().z + 3)
                 cleared.insert(piece->Object().Name());
-            if (course.GetDifficulty() == RunningCourseChallenge::MAX_SPAWN_DIFFICULTY && cleared.contains("SegmentReader06"))
+            if (course.GetDifficulty() == RunningCourseChallenge::MAX_SPAWN_DIFFICULTY &&
+                cleared.contains("SegmentReader06"))
                 for (int setback = 0; setback < 3; ++setback)
                     course.DecreaseDifficulty();
             return cleared.size() == RunningCourse::TOTAL_AVAILABLE_SCREEN_READER_SEGMENTS;
@@ -138,7 +140,8 @@ TEST(RunnerRules, ATapCountsOnlyOnceAndOnlyAfterAWarning) {
     EXPECT_EQ(race.player.GetState(), Runner::State::Running);
 
     bool warned = false;
-    race.game.OnObstacleInbound.Add(race.game, [&](ObstacleType pType, Runner::Lane) { warned = pType != ObstacleType::None; });
+    race.game.OnObstacleInbound.Add(race.game,
+                                    [&](ObstacleType pType, Runner::Lane) { warned = pType != ObstacleType::None; });
     race.app.AdvanceUntil([&] { return warned; });
     race.app.Tap({0.5f, 0.5f});
     race.app.Tap({0.5f, 0.5f});
@@ -153,7 +156,8 @@ TEST(RunnerRules, TiltHoldsALaneAndALevelDeviceLeavesIt) {
     Race race(CHALLENGE, {.accelerometer = true});
     race.app.AdvanceUntil([&] { return race.game.CurState() == State::Running; });
     using enum Runner::Lane;
-    for (const auto& [tilt, lane] : {std::pair{0.25f, Center}, {0.5f, Right}, {0.25f, Right}, {0.f, Center}, {-0.5f, Left}}) {
+    for (const auto& [tilt, lane] :
+         {std::pair{0.25f, Center}, {0.5f, Right}, {0.25f, Right}, {0.f, Center}, {-0.5f, Left}}) {
         race.app.Tilt({tilt, 0, -std::sqrt(1 - tilt * tilt)});
         race.app.Advance(0.7f);
         EXPECT_EQ(race.player.CurrentLane(), lane) << tilt;

@@ -11,6 +11,8 @@ Rectangle {
     height: 160
     radius: height / 2
     color: Theme.white
+    border.color: Theme.ink
+    border.width: 8
 
     Picture {
         id: picture

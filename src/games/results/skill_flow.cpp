@@ -36,7 +36,8 @@ void SkillFlow::Setup(const GameInfo* pGame, int pScore) {
     for (size_t index = 0; index < SKILL_TRACKS.size(); ++index) {
         const SkillTrack& skill = SKILL_TRACKS[index];
         const int earned = pGame ? skill.Earned(*pGame, pScore) : 0;
-        _meters.at(index)->SetInfo(profile.*skill.progress, skill.name, profile.*skill.level, earned, FILL_SECONDS, true);
+        _meters.at(index)->SetInfo(profile.*skill.progress, skill.name, profile.*skill.level, earned, FILL_SECONDS,
+                                   true);
         profile.*skill.progress += earned;
     }
     user.Save();
@@ -93,7 +94,9 @@ void SkillFlow::ShowHeader(std::string_view pText) {
 
 void SkillFlow::HideHeaderText() {
     TweenFactory::Kill(TWEEN_ID_HEADER);
-    Tweens().Scale(_header, 0, HEADER_OUT_SECONDS).Id(TWEEN_ID_HEADER).OnComplete([this] { _header->SetActive(false); });
+    Tweens().Scale(_header, 0, HEADER_OUT_SECONDS).Id(TWEEN_ID_HEADER).OnComplete([this] {
+        _header->SetActive(false);
+    });
 }
 
 // The meters go to their places in the layout, so turning the screen needs no part in this.

@@ -45,8 +45,8 @@ ViewGameOverMediator::ViewGameOverMediator(View& pView) : ViewMediator(pView) {
 }
 
 void ViewGameOver::OnCreated() {
-    for (const ObjectRef part : std::initializer_list<ObjectRef>{_progressBar, _gameOverPanel, _initialPanel, _okayButton,
-                                                                 _upperBar, _lowerBar, _midBar})
+    for (const ObjectRef part : std::initializer_list<ObjectRef>{_progressBar, _gameOverPanel, _initialPanel,
+                                                                 _okayButton, _upperBar, _lowerBar, _midBar})
         part->SetActive(false);
 }
 
@@ -117,7 +117,9 @@ void ViewGameOver::NewHighScore() {
     Player().SetGameHighScore(_gameId, _scoreEarned);
     Player().Save();
     Tweens().PunchScale(_gameLogo, PUNCH, HIGH_SCORE_SECONDS / 2, PUNCH_VIBRATO);
-    Tweens().PunchScale(_initialPanel, PUNCH, HIGH_SCORE_SECONDS - 2 * PUNCH_STAGGER, PUNCH_VIBRATO).Delay(PUNCH_STAGGER);
+    Tweens()
+        .PunchScale(_initialPanel, PUNCH, HIGH_SCORE_SECONDS - 2 * PUNCH_STAGGER, PUNCH_VIBRATO)
+        .Delay(PUNCH_STAGGER);
     Tweens().DelayedCall(HIGH_SCORE_SECONDS, [this] { MoveToGameOver(); });
 }
 

@@ -45,7 +45,8 @@ SensorInput::Thresholds Tag::DetermineAllowedMovements() const {
 
 AvatarAppearance Tag::OpponentAppearance() const {
     using namespace AppearanceDefinition;
-    AvatarAppearance appearance = *std::array{&LUMBERJACK, &KNIGHT, &ADVENTURER, &ROYALTY, &FOOTBALLER_2055}.at(Difficulty());
+    AvatarAppearance appearance =
+        *std::array{&LUMBERJACK, &KNIGHT, &ADVENTURER, &ROYALTY, &FOOTBALLER_2055}.at(Difficulty());
     appearance.Team = DataManager::Instance().GetTeamByAbbreviation(appearance.TeamAbbreviation);
     return appearance;
 }

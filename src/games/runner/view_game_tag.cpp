@@ -39,8 +39,9 @@ void ViewGameTag::ListenToGame() {
     _tag->OnScoreUpdate.Add(Use(), [this](int pScore) { _score->SetText(std::to_string(pScore)); });
     _tag->OnObstacleHit.Add(Use(), [this](int pLives) { _lives->SetLives(pLives); });
     _tag->OnObstacleInbound.Add(Use(), [this](ObstacleType pType, Runner::Lane) { UpdateWarningPrompt(pType); });
-    _tag->OnPointsPopup.Add(
-        Use(), [this](int pPoints, bool pIsVisible) { pIsVisible ? _pointsPopup->Add(pPoints) : _pointsPopup->Hide(); });
+    _tag->OnPointsPopup.Add(Use(), [this](int pPoints, bool pIsVisible) {
+        pIsVisible ? _pointsPopup->Add(pPoints) : _pointsPopup->Hide();
+    });
     _tag->OnGameEnded.Add(Use(), [this](bool pComplete, bool pChallenge) { OnGameEnded(pComplete, pChallenge); });
     _tag->OnUpdateProgressMeter.Add(Use(), [this](float pPlayer, float pOpponent) {
         _playerProgress = pPlayer;
@@ -91,7 +92,8 @@ void ViewGameTag::AnimateWarningPrompt(bool pIsVisible) {
 void ViewGameTag::OnGameEnded(bool pIsLevelComplete, bool pIsChallengeMode) {
     AudioManager::BGM().Stop(0);
     Mediator::PlaySound("GameOverReveal");
-    Mediator::RequestLoadView(ViewName::ViewGameOver, ViewGameOverData{GameID::Tag, pIsChallengeMode, pIsLevelComplete});
+    Mediator::RequestLoadView(ViewName::ViewGameOver,
+                              ViewGameOverData{GameID::Tag, pIsChallengeMode, pIsLevelComplete});
 }
 
 void ViewGameTag::OnRestartPressed() {

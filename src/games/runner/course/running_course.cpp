@@ -152,7 +152,8 @@ void RunningCourseChallenge::IncreaseDifficulty() {
 }
 
 void RunningCourseChallenge::DecreaseDifficulty() {
-    _spawnDifficulty = std::ranges::find_if(SETBACKS, [this](Setback pStep) { return _spawnDifficulty >= pStep.from; })->to;
+    _spawnDifficulty =
+        std::ranges::find_if(SETBACKS, [this](Setback pStep) { return _spawnDifficulty >= pStep.from; })->to;
 }
 
 } // namespace Quillon::Kinetra

@@ -74,11 +74,14 @@ void RunningPlayer::Init() {
     _lives = MAX_LIVES;
     _score = 0;
     Speed = ScreenReader::IsEnabled() ? MAX_SCREEN_READER_SPEED : MAX_SPEED;
-    _areaParticles->Play();
+    // Behind the overlay, so that the first real burst does not wait for its shader.
+    _coinParticles->Play();
 }
 
 void RunningPlayer::UpdateFromGame(float pDeltaTime) {
     Runner::UpdateFromGame(pDeltaTime);
+    if (!_areaParticles->IsPlaying())
+        _areaParticles->Play();
     if (Position().z >= Constants::TAG_RESET_DISTANCE)
         OnResetWorldRelativeToOrigin();
 
