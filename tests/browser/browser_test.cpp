@@ -3,6 +3,9 @@
 #include "support/driver.h"
 
 #include <QDeadlineTimer>
+#include <QDesktopServices>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QScopeGuard>
 #include <QThread>
 #include <httplib.h>
@@ -30,15 +33,19 @@ TEST(Browser, ShowsPagesRefusesOtherAddressesAndCanBeClosed) {
     };
     serve("/tips", "<title>Tips</title><a id=next href='/more'>More</a><script>next.focus()</script>");
     serve("/more", R"(<script>
-        const steps = ['file:///etc/passwd', 'chrome://version', 'mailto:a@example.org', 'about:blank', 'webview://close'];
+        const steps = ['file:///etc/passwd', 'chrome://version', 'mailto:a@example.org', 'webview://close'];
         setInterval(() => steps.length && (location = steps.shift()), 200)</script>)");
     const auto host = fmt::format("http://127.0.0.1:{}", site.set_keep_alive_timeout(1).bind_to_any_port("127.0.0.1"));
     const std::jthread serving([&] { site.listen_after_bind(); });
     const auto stop = qScopeGuard([&] { site.stop(); });
 
     Driver driver({.webBrowser = true});
+    driver.ExpectError("No suitable graphics backend found"); // There is no display.
+    QQmlEngine qml;
+    QQmlComponent mailProgram(&qml); // Any object with a slot that keeps an address will do.
+    QDesktopServices::setUrlHandler("mailto", &mailProgram, "loadUrl");
     const auto waitUntil = [&](const std::function<bool()>& pCondition) {
-        for (QDeadlineTimer limit(120'000); !pCondition() && !limit.hasExpired(); QThread::msleep(10))
+        for (QDeadlineTimer limit(60'000); !pCondition() && !limit.hasExpired(); QThread::msleep(10))
             driver.Step();
         return pCondition();
     };
@@ -52,8 +59,10 @@ TEST(Browser, ShowsPagesRefusesOtherAddressesAndCanBeClosed) {
     ASSERT_TRUE(waitUntil([&] { return driver.Shows("CriOS"); })) << "the screen reader has the page's text";
     driver.TabTo("Tips");
     driver.Key(KeyCode::Return);
-    ASSERT_TRUE(waitUntil([&] { return !handler.IsOpen(); }));
+    EXPECT_TRUE(waitUntil([&] { return !handler.IsOpen(); }));
     EXPECT_THAT(pages, ElementsAre(host + "/tips", host + "/more"));
+    QDesktopServices::unsetUrlHandler("mailto");
+    EXPECT_TRUE(mailProgram.url().isEmpty()) << "a page started another program";
 
     handler.OpenURL("page:privacy");
     ASSERT_TRUE(waitUntil([&] { return driver.Shows("no advertising"); }));

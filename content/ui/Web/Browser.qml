@@ -48,7 +48,8 @@ Item {
         settings.spatialNavigationEnabled: true
         settings.errorPageEnabled: false
         settings.navigateOnDropEnabled: false
-        settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
+        // So that those addresses are put to the client too, which takes its messages and refuses them all.
+        settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
 
         onNavigationRequested: request => {
             if (!root.client.allows(request.url, request.isMainFrame))

@@ -46,18 +46,18 @@ class BrowserClient : public QObject {
 public:
     BrowserClient(WebView& pView, QObject* pParent) : QObject(pParent), _view(pView) {}
 
-    Q_INVOKABLE bool allows(const QUrl& pUrl, bool pIsMainFrame) const {
+    Q_INVOKABLE bool allows(const QUrl& pUrl, bool pIsMainFrame) {
+        if (pUrl.scheme().toStdString() == WebView::MESSAGE_SCHEME) {
+            const WebView::Message message{pUrl.scheme().toStdString(), (pUrl.host() + pUrl.path()).toStdString()};
+            Later([message](WebView& pView) { pView.OnMessageReceived(message); });
+        }
         // Frames within a page start out blank or hold the page's own data.
         return CanOpen(pUrl) || (!pIsMainFrame && QStringList{"about", "data", "blob"}.contains(pUrl.scheme()));
     }
 
     Q_INVOKABLE void started(const QUrl& pUrl) {
-        if (pUrl.scheme().toStdString() == WebView::MESSAGE_SCHEME) {
-            const WebView::Message message{pUrl.scheme().toStdString(), (pUrl.host() + pUrl.path()).toStdString()};
-            Later([message](WebView& pView) { pView.OnMessageReceived(message); });
-        } else if (CanOpen(pUrl)) {
+        if (CanOpen(pUrl))
             Later([url = pUrl.toString().toStdString()](WebView& pView) { pView.OnPageStarted(pView._url = url); });
-        }
     }
 
     Q_INVOKABLE void finished(const QUrl& pUrl, int pStatus) {
