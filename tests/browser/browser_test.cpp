@@ -52,8 +52,10 @@ TEST(Browser, ShowsPagesRefusesOtherAddressesAndCanBeClosed) {
     Scene::Root().CreateChild("Audio").AddComponent<AudioManager>();
     auto& handler = Scene::Root().CreateChild("Web").AddComponent<WebViewHandler>();
     std::vector<std::string> pages;
-    WebViewHandler::Relays().OnPageFinished.Add(handler, [&](WebView&, int, const std::string& pUrl) { pages.push_back(pUrl); });
-    WebViewHandler::Relays().OnPageErrorReceived.Add(handler, [&](WebView&, int, auto&) { pages.emplace_back("error"); });
+    WebViewHandler::Relays().OnPageFinished.Add(handler,
+                                                [&](WebView&, int, const std::string& pUrl) { pages.push_back(pUrl); });
+    WebViewHandler::Relays().OnPageErrorReceived.Add(handler,
+                                                     [&](WebView&, int, auto&) { pages.emplace_back("error"); });
 
     handler.OpenURL(host + "/tips");
     ASSERT_TRUE(waitUntil([&] { return driver.Shows("CriOS"); })) << "the screen reader has the page's text";
