@@ -1,20 +1,12 @@
 #pragma once
 
+#include "engine/core/named_enum.h"
 #include "engine/ui/widgets.h"
 
 namespace Quillon::Kinetra {
 
-enum class HUDButton {
-    Back,
-    AvatarRoom,
-    Menu,
-    Confirm,
-    AvatarCustom,
-    Settings,
-    Header,
-    GroupQuickplay,
-    ParentSettings,
-};
+QUILLON_ENUM(HUDButton, Back, AvatarRoom, Menu, Confirm, AvatarCustom, Settings, Header, GroupQuickplay,
+             ParentSettings);
 using HUDButtons = std::vector<HUDButton>;
 
 /// What every screen may know of the top bar, which fills it in. All else goes through its notifications.

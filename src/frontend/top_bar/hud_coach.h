@@ -48,6 +48,7 @@ private:
     Property<std::string> _trigger{this, "coach.trigger"};
 
     std::vector<Moments> _moments = LoadCoachMoments();
+    Tween _bubbleMove;
     bool _active = false;
     bool _available = true;
     bool _coachLeaving = false;

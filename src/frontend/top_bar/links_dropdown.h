@@ -19,22 +19,23 @@ private:
     void OnCreated() override;
     void OnOrientationChanged();
     void DropListDown();
-    void BringListUp(bool pImmediate);
+    void BringListUp();
     void LinkRows();
     void SetListShown(bool pShown);
     Tween Resize(float pHeight, float pSeconds);
     void HoldToggleFor(float pSeconds);
 
     Bound<Button> _showLinksButton{this, "showLinksButton"};
-    Bound<Button> _touchBlockerButton{this, "linksTouchBlocker"};
+    /// Lies under the whole blind too, so that a touch on either closes the list.
+    Bound<Selectable> _touchBlocker{this, "linksTouchBlocker"};
     Bound<SceneObject> _dropdownArrow{this, "dropdownArrow"};
     Bound<SceneObject> _dropdownBody{this, "dropdownBody"};
-    Bound<SceneObject> _textLinkContainer{this, "textLinkContainer"};
     Bound<SceneObject> _flowGroup{this, "linkRows"};
 
     std::vector<Handle<CorvaneLinkContainer>> _corvaneLinkContainers;
     /// Where the arrow keys led from the show button before the list opened.
     Navigation _closedNavigation;
+    Tween _resize;
     bool _isDown = false;
     bool _isAnimating = false;
 };

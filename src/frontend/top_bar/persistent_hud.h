@@ -40,6 +40,7 @@ private:
     Bound<SceneObject> _buttonGroup{this, "barButtons"};
     Bound<Label> _textHeader{this, "textHeader"};
     Property<Color> _headerColour{this, "headerColour"};
+    Property<int> _readingOrder{this, "readingOrder"};
     Bound<ComponentAvatarButton> _avatarThumbnail{this, "avatarThumbnail"};
     Bound<SceneObject> _newNotification{this, "newNotification"};
     Bound<PersistentHUDLinksDropdown> _linksDropdown{this, "linksDropdown"};

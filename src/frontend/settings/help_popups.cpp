@@ -1,0 +1,64 @@
+#include "frontend/settings/help_popups.h"
+
+namespace Quillon::Kinetra {
+
+namespace {
+
+struct GameHelp {
+    std::string_view callout;
+    ViewName view;
+};
+
+GameHelp HelpFor(GameID pGame) {
+    switch (pGame) {
+    case GameID::Tag:
+        return {Constants::CALLOUT_TAG_HOWTO, ViewName::ViewGameTag};
+    case GameID::RedLightGreenLight:
+        return {Constants::CALLOUT_RLGL_HOWTO, ViewName::ViewGameRedLightGreenLight};
+    case GameID::Catch:
+        return {Constants::CALLOUT_CATCH_HOWTO, ViewName::ViewGameCatch};
+    }
+    return {"", ViewName::ViewHome};
+}
+
+} // namespace
+
+void PopupAccessibility::OnEnterUse() {
+    Wire(_closeButton, "Close", [this] { Leave(); });
+    Wire(_okayButton, "Okay", [this] { Leave(); });
+    if (!ScreenReader::IsEnabled())
+        _okayButton->Select();
+}
+
+void PopupAccessibility::Leave() {
+    if (Token()->RequestBody.ValueOr(false))
+        GetMediator().SendNotification(Notifications::PERSISTENT_HUD_COACH_APPEAR);
+    Token()->ResponseBody = "exit";
+    RequestClose();
+}
+
+void PopupTutorialAccessibility::OnEnterUse() {
+    const GameID game = Token()->RequestBody.ValueOr(GameID::Tag);
+    const GameHelp help = HelpFor(game);
+    _game = EnumName(game);
+    _screenReaderGameLabel = std::string(help.callout);
+
+    Wire(_okayButton, "Okay", [this, game, help] { NavigateToGame(game, help.view); });
+    Wire(_closeButton, "Close", [this] {
+        GetMediator().SendNotification(Notifications::PERSISTENT_HUD_COACH_APPEAR);
+        RequestClose();
+    });
+    if (!ScreenReader::IsEnabled())
+        _okayButton->Select();
+    GetMediator().SendNotification(Notifications::PERSISTENT_HUD_COACH_HIDE);
+}
+
+void PopupTutorialAccessibility::NavigateToGame(GameID pGame, ViewName pGameView) {
+    if (ScreenReader::IsEnabled())
+        Mediator::RequestLoadView(pGameView, Constants::CHALLENGE_DIFFICULTY);
+    else
+        Mediator::RequestLoadView(ViewName::ViewGameLobbies, pGame);
+    RequestClose();
+}
+
+} // namespace Quillon::Kinetra
