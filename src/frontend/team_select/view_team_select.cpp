@@ -78,7 +78,7 @@ void ViewTeamSelect::BuildTeamControls(const TeamList& pTeams) {
     if (!_teamComponent.empty() || pTeams.empty())
         return;
     for (const TeamDataPtr& team : pTeams) {
-        auto& control = Templates::Instantiate<ComponentTeamSelection>("UI/Parts/TeamControl", _teamControlParent);
+        auto& control = Templates::Instantiate<ComponentTeamSelection>("UI/Front/TeamControl", _teamControlParent);
         control.Show(team);
         control.GetButton()->OnClick.Add(Use(), [this, &control] { MarkTeam(control); });
         _teamComponent.emplace_back(control);

@@ -79,12 +79,6 @@ void HUDCoach::CoachReset() {
     _speechBubble->SetActive(false);
 }
 
-void HUDCoach::CoachAnimate(std::string pTrigger) {
-    // Cleared first, so that the same move can be played twice running.
-    _trigger = std::string();
-    _trigger = std::move(pTrigger);
-}
-
 void HUDCoach::CoachMoment(std::string_view pKey) {
     if (!_available)
         return;

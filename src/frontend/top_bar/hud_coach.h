@@ -28,7 +28,7 @@ public:
     void HideCoach();
     /// Out of sight at once, and free for a moment.
     void CoachReset();
-    void CoachAnimate(std::string pTrigger);
+    void CoachAnimate(std::string pTrigger) { _trigger = std::move(pTrigger); }
     /// Ignored while he is busy.
     void CoachMoment(std::string_view pKey);
     /// Ends the moment.

@@ -1,0 +1,6 @@
+import "../Front"
+
+Tour {
+    targets: ["", "", "ProgressBar", "avatarRoomButton"]
+    moves: ["Wave", "Talk", "Point", "Point"]
+}

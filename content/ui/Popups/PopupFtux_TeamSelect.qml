@@ -1,0 +1,6 @@
+import "../Front"
+
+Tour {
+    ftuxView: "TeamSelect"
+    moves: ["Point"]
+}

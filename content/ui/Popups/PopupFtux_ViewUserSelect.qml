@@ -1,0 +1,6 @@
+import "../Front"
+
+Tour {
+    ftuxView: "UserSelect"
+    moves: ["Wave"]
+}

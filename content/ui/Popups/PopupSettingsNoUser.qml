@@ -1,0 +1,3 @@
+PopupSettings {
+    noUserModalMode: true
+}
