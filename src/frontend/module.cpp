@@ -1,7 +1,36 @@
 #include "frontend/module.h"
 
+#include "frontend/home/view_home.h"
+#include "frontend/settings/help_popups.h"
+#include "frontend/settings/popup_settings.h"
+#include "frontend/team_select/view_team_select.h"
+#include "frontend/top_bar/persistent_hud.h"
+#include "frontend/top_bar/popup_notification.h"
+#include "frontend/tours/popup_ftux.h"
+#include "frontend/user_select/popup_user_selection.h"
+#include "frontend/user_select/view_user_select.h"
+
 namespace Quillon::Kinetra {
 
-void RegisterFrontend() {}
+void RegisterFrontend() {
+    Templates::Register<PersistentHUD>("PersistentHUD");
+    Templates::Register<PopupNotification>("PopupNotification");
+
+    Templates::Register<ViewUserSelect>("ViewUserSelect");
+    Templates::Register<PopupUserSelection>("PopupUserSelection");
+    Templates::Register<ViewTeamSelect>("ViewTeamSelect");
+    Templates::Register<ViewHome>("ViewHome");
+
+    for (const char* tour : {"PopupFtux_ViewUserSelect", "PopupFtux_TeamSelect", "PopupFtux_ViewMyProfile",
+                             "PopupFtux_ViewAvatarRoom"})
+        Templates::Register<PopupFtux>(tour);
+    Templates::Register<PopupFTUXViewHome>("PopupFtux_ViewHome");
+    Templates::Register<PopupFtuxOLD>("PopupFtux");
+
+    Templates::Register<PopupSettings>("PopupSettings");
+    Templates::Register<PopupSettings>("PopupSettingsNoUser");
+    Templates::Register<PopupAccessibility>("PopupAccessibility");
+    Templates::Register<PopupTutorialAccessibility>("PopupTutorialAccessibility");
+}
 
 } // namespace Quillon::Kinetra

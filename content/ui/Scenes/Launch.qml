@@ -1,4 +1,5 @@
 import QtQuick
+import "../Front"
 
 // The scene that lasts for the whole run. Objects are created, and drawn, in this order.
 Item {
@@ -68,9 +69,9 @@ Item {
             property bool debug: false
             anchors.fill: parent
         }
-        Item {
+        TopBar {
             objectName: "PersistentHUD"
-            anchors.fill: parent
+            property var components: ["PersistentHUD"]
         }
         Item {
             objectName: "PopupManager"

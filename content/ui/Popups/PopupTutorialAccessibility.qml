@@ -1,0 +1,44 @@
+import QtQuick
+import Kinetra.Kit
+import "../Front"
+
+PopupFrame {
+    id: root
+
+    // Set by the code: a GameID's name, and what the screen reader says of that game.
+    property string game: "Tag"
+    property string spokenHelp
+    // The title, the pictogram, and what Space does.
+    readonly property var help: ({
+            "Tag": ["Tag", "emoji:running-shoe", "Jump or duck to avoid obstacles"],
+            "RedLightGreenLight": ["Red Light Green Light", "emoji:vertical-traffic-light", "Dance on green. Let go on red!"],
+            "Catch": ["Catch", "emoji:american-football", "Jump and catch footballs"]
+        })[game]
+
+    title: help[0]
+    icon: help[1]
+    preferredWidth: 1600
+
+    KeyHelp {
+        keys: ["Space"]
+        text: root.help[2]
+        spokenName: root.spokenHelp
+    }
+    KeyHelp {
+        visible: root.game !== "RedLightGreenLight"
+        keys: ["icon:arrow-left", "icon:arrow-right"]
+        text: "Change lanes"
+        spokenName: "The left and right arrow keys change lanes"
+    }
+    KeyHelp {
+        keys: ["Esc"]
+        text: "Pause"
+        spokenName: "Escape pauses the game"
+    }
+    ButtonRow {
+        Button {
+            objectName: "okayButton"
+            text: "Okay"
+        }
+    }
+}
