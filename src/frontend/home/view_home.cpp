@@ -3,7 +3,6 @@
 #include "data/user_proxy.h"
 #include "frame/application_proxy.h"
 #include "services/debug/debug_menu.h"
-#include "shared/rewards/progress_bar_control.h"
 #include "shared/workouts/daily_workout_manager.h"
 
 namespace Quillon::Kinetra {
@@ -42,7 +41,6 @@ void ViewHome::OnEnterUse() {
     Offer(_buttonLightGame, "Red Light Green Light Game", Play(GameID::RedLightGreenLight));
     Offer(_buttonCatchGame, "Catch Game", Play(GameID::Catch));
 
-    _progressBar->Initialize(user);
     DailyWorkoutManager::CheckDailyReset(user);
     FollowOrientation([this](DeviceOrientation) {
         LinkList();
