@@ -32,7 +32,7 @@ void PopupAccessibility::OnEnterUse() {
 
 void PopupAccessibility::Leave() {
     if (Token()->RequestBody.ValueOr(false))
-        GetMediator().SendNotification(Notifications::PERSISTENT_HUD_COACH_APPEAR);
+        SendNotification(Notifications::PERSISTENT_HUD_COACH_APPEAR);
     Token()->ResponseBody = "exit";
     RequestClose();
 }
@@ -45,12 +45,12 @@ void PopupTutorialAccessibility::OnEnterUse() {
 
     Wire(_okayButton, "Okay", [this, game, help] { NavigateToGame(game, help.view); });
     Wire(_closeButton, "Close", [this] {
-        GetMediator().SendNotification(Notifications::PERSISTENT_HUD_COACH_APPEAR);
+        SendNotification(Notifications::PERSISTENT_HUD_COACH_APPEAR);
         RequestClose();
     });
     if (!ScreenReader::IsEnabled())
         _okayButton->Select();
-    GetMediator().SendNotification(Notifications::PERSISTENT_HUD_COACH_HIDE);
+    SendNotification(Notifications::PERSISTENT_HUD_COACH_HIDE);
 }
 
 void PopupTutorialAccessibility::NavigateToGame(GameID pGame, ViewName pGameView) {

@@ -42,7 +42,7 @@ void PopupSettings::OnEnterUse() {
     const PersistentHUD* hud = Scene::FindComponent<PersistentHUD>();
     _coachHidden = hud && hud->IsCoachActive();
     if (_coachHidden)
-        GetMediator().SendNotification(Notifications::PERSISTENT_HUD_COACH_HIDE);
+        SendNotification(Notifications::PERSISTENT_HUD_COACH_HIDE);
 }
 
 void PopupSettings::ShowTeam() {
@@ -79,7 +79,7 @@ void PopupSettings::OnParentDashboardSelected() {
 
 void PopupSettings::OnExit() {
     if (_coachHidden)
-        GetMediator().SendNotification(Notifications::PERSISTENT_HUD_COACH_APPEAR);
+        SendNotification(Notifications::PERSISTENT_HUD_COACH_APPEAR);
     Answer("exit");
 }
 

@@ -117,7 +117,7 @@ std::vector<std::string> PopupFtuxOLD::Lines() const {
 }
 
 void PopupFtuxOLD::Finish() {
-    GetMediator().SendNotification(Notifications::PERSISTENT_HUD_COACH_APPEAR);
+    SendNotification(Notifications::PERSISTENT_HUD_COACH_APPEAR);
     Mediator::GetUserProxy()->SetHasSeenFtux(true);
     Mediator::GetUserProxy()->Save();
 }
