@@ -1,0 +1,81 @@
+#include "data/user_proxy.h"
+#include "frontend/top_bar/persistent_hud.h"
+#include "services/audio/audio_manager.h"
+#include "support/app.h"
+#include "support/tracked_events.h"
+
+namespace Quillon::Kinetra {
+namespace {
+
+Sample::Store Players(UserList pUsers = {Sample::NewPlayer(0), Sample::NewPlayer(1)}) {
+    return {.users = std::move(pUsers), .parent = Sample::Parent(App::StartTime())};
+}
+
+TEST(Settings, SoundChoicesBelongToThePlayerAndThoseOfNobodyGoToTheNext) {
+    App app(Players(), {.hand = Hand::ScreenReader});
+    app.WaitForView(ViewName::ViewUserSelect);
+    app.Press("Settings");
+    app.Press("Music");
+    EXPECT_EQ(app.spoken.back(), "Music OFF");
+    EXPECT_EQ(AudioManager::BGM().GetBaseVolume(), 0);
+    EXPECT_TRUE(app.Find("Sound Effects")->checked);
+    EXPECT_FALSE(app.Find("Team"));
+    app.Press("Close");
+
+    app.Press("Continue as player 1");
+    app.WaitForView(ViewName::ViewHome);
+    app.Press("Settings");
+    app.Press("Sound Effects");
+    EXPECT_FALSE(app.Find("Music")->checked || app.Find("Sound Effects")->checked);
+    EXPECT_TRUE(app.Stored().users[0]->Music && app.Stored().users[0]->Sound);
+
+    app.Press("Change User");
+    app.Press("Continue as player 2");
+    EXPECT_EQ(AudioManager::BGM().GetBaseVolume(), 1);
+    EXPECT_EQ(AudioManager::SFX().GetVolume(), 1);
+    app.Restart();
+    app.Press("Continue as player 1");
+    EXPECT_EQ(AudioManager::SFX().GetVolume(), 0);
+}
+
+TEST(Settings, OpensWithoutATeamAndGivesTheCoachBack) {
+    const UserDataPtr player = Sample::NewPlayer();
+    player->TeamAbbreviation.clear();
+    App app(Players({player}));
+    app.Become(0).Open(ViewName::ViewHome);
+    const PersistentHUD& hud = *Scene::FindComponent<PersistentHUD>();
+    app.AdvanceUntil([&] { return hud.IsCoachActive(); });
+
+    app.Press("Settings");
+    app.Press("Accessibility");
+    app.WaitForPopup(PopupName::PopupAccessibility);
+    EXPECT_FALSE(hud.IsCoachActive());
+    app.Press("Okay");
+    EXPECT_TRUE(hud.IsCoachActive());
+}
+
+TEST(Settings, LeavingTheAvatarRoomThroughThemIsReported) {
+    App app(Players());
+    const TrackedEvents events;
+    for (const ViewName view : {ViewName::ViewAvatarRoom, ViewName::ViewMyProfile}) {
+        app.Become(0).Open(view);
+        app.Open(PopupName::PopupSettings);
+        app.Press("Change User");
+        app.WaitForView(ViewName::ViewUserSelect);
+        EXPECT_FALSE(app.Player().GetUser());
+        EXPECT_THAT(events.Named("AvatarRoomLeaveScreen"),
+                    testing::ElementsAre(testing::Contains(testing::Pair("equippedOutfit", "Kinetra"))));
+    }
+}
+
+TEST(Settings, TheParentAreaAsksToRegisterOrForThePasscode) {
+    for (const bool registered : {false, true}) {
+        App app(registered ? Players() : Sample::Store{.users = {Sample::NewPlayer()}});
+        app.Press("Settings");
+        app.Press("Parent Dashboard");
+        app.WaitForPopup(registered ? PopupName::PopupParentPasscode : PopupName::PopupParentRegistration);
+    }
+}
+
+} // namespace
+} // namespace Quillon::Kinetra

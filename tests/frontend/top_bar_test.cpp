@@ -1,0 +1,147 @@
+#include "data/user_proxy.h"
+#include "frame/assets/asset_manager.h"
+#include "frontend/top_bar/persistent_hud.h"
+#include "support/app.h"
+#include "support/tracked_events.h"
+
+namespace Quillon::Kinetra {
+namespace {
+
+using namespace Notifications;
+using testing::Contains;
+using testing::StartsWith;
+
+Sample::Store OnePlayer(UserDataPtr pPlayer = Sample::NewPlayer()) {
+    return {.users = {std::move(pPlayer)}, .parent = Sample::Parent(App::StartTime())};
+}
+
+std::vector<std::string> CoachLines(const App& pApp) {
+    std::vector<std::string> lines = pApp.played;
+    std::erase_if(lines, [](const std::string& pClip) { return !pClip.starts_with("Coach_"); });
+    return lines;
+}
+
+TEST(TopBar, ArrangesItselfForEachViewAndIsDeafDuringAChange) {
+    const UserDataPtr player = Sample::NewPlayer();
+    player->NewOutfitsString = "5";
+    App app(OnePlayer(player));
+    app.WaitForView(ViewName::ViewUserSelect);
+    EXPECT_TRUE(app.Shows("SELECT OR CREATE YOUR FAN"));
+    EXPECT_FALSE(app.Find("Back"));
+
+    app.Press("Continue as player 1");
+    EXPECT_FALSE(app.Find("Settings").value_or(Driver::Element{}).usable);
+    app.WaitForView(ViewName::ViewHome);
+    EXPECT_TRUE(app.Find("Avatar Room, new item available"));
+    EXPECT_TRUE(app.Find("Settings")->usable);
+    EXPECT_TRUE(app.Find("Links"));
+    EXPECT_FALSE(app.Shows("YOUR FAN"));
+
+    app.Open(ViewName::ViewTeamSelect);
+    EXPECT_TRUE(app.Find("Back to user select"));
+    EXPECT_FALSE(app.Find("Links") || app.Find("Settings") || app.Find("Avatar Room"));
+
+    app.ExpectError("The button 'Menu' can not be found on the HUD and will not be shown.");
+    SendNotification(PERSISTENT_HUD_SHOW_ELEMENTS, HUDButtons{HUDButton::Menu});
+}
+
+TEST(Coach, PlaysOneMomentAtATimeAndNoneWhileHidden) {
+    App app(OnePlayer());
+    app.Become(0).Open(ViewName::ViewTeamSelect);
+    const PersistentHUD& hud = *Scene::FindComponent<PersistentHUD>();
+
+    SendNotification(PERSISTENT_HUD_COACH_MOMENT, "NoSuchMoment");
+    SendNotification(PERSISTENT_HUD_COACH_MOMENT, "Lootbox");
+    app.Advance(1);
+    SendNotification(PERSISTENT_HUD_COACH_MOMENT, "Endless");
+    EXPECT_THAT(CoachLines(app), testing::ElementsAre(StartsWith("Coach_Lootbox")));
+    EXPECT_TRUE(hud.IsCoachActive());
+    app.Advance(3);
+    EXPECT_FALSE(hud.IsCoachActive());
+
+    SendNotification(PERSISTENT_HUD_COACH_HIDE);
+    SendNotification(PERSISTENT_HUD_COACH_MOMENT, "Endless");
+    EXPECT_EQ(CoachLines(app).size(), 1u);
+    app.Open(ViewName::ViewTeamSelect);
+    SendNotification(PERSISTENT_HUD_COACH_MOMENT, "Endless");
+    EXPECT_EQ(CoachLines(app).size(), 2u);
+}
+
+TEST(Coach, SaysGoodMorningOnlyBeforeTen) {
+    App app(OnePlayer());
+    app.Become(0).Open(ViewName::ViewTeamSelect);
+    const auto greetingsAt = [&](QTime pTime) {
+        app.played.clear();
+        app.SetNow(QDateTime(QDate(2026, 3, 11), pTime));
+        for (int i = 0; i < 60; ++i) {
+            SendNotification(PERSISTENT_HUD_COACH_APPEAR);
+            SendNotification(PERSISTENT_HUD_COACH_MOMENT, "Greeting");
+        }
+        return app.played;
+    };
+    const auto morning = testing::AnyOf("Coach_Greeting_1", "Coach_Greeting_2");
+    EXPECT_THAT(greetingsAt({9, 59}), Contains(morning));
+    EXPECT_THAT(greetingsAt({10, 0}), testing::Not(Contains(morning)));
+
+    for (const Moments& moment : LoadCoachMoments())
+        for (const std::string& clip : moment.VoiceOver)
+            EXPECT_TRUE(AssetManager::Instance().GetAudioClip(clip)) << clip;
+}
+
+TEST(LinksDropdown, OpensOnceFollowsTheScreenAndClosesWithItsView) {
+    App app(OnePlayer(), {.width = 1280, .height = 720});
+    app.Become(0).Open(ViewName::ViewHome);
+    const TrackedEvents events;
+    app.Press("Links");
+    app.Press("Links");
+    app.Advance(0.6f);
+    EXPECT_EQ(events.Named("ResourcesOpen").size(), 1u);
+    EXPECT_FALSE(app.Find("Workouts"));
+
+    const size_t controls = std::ranges::count(app.Elements(), true, &Driver::Element::isControl);
+    Selection::EnterKeyboardMode();
+    app.TabTo("Links");
+    for (size_t i = 1; i <= controls; ++i) {
+        app.Key(KeyCode::DownArrow);
+        EXPECT_EQ(app.Find("Links")->focused, i == controls);
+    }
+
+    app.Turn();
+    app.Advance(0.6f);
+    EXPECT_FLOAT_EQ(Scene::Find("dropdownBody")->Size().y, 2400);
+    app.Open(ViewName::ViewHome);
+    EXPECT_TRUE(app.Find("Workouts"));
+
+    app.Press("Links");
+    app.Advance(0.6f);
+    app.Tap({0.02f, 0.5f});
+    app.Advance(0.6f);
+    EXPECT_TRUE(app.Find("Workouts"));
+}
+
+TEST(AchievementNotice, ShowsOnceAndWhatWaitedForItFollowsAtOnce) {
+    const UserDataPtr player = Sample::NewPlayer();
+    player->HasNotificationAvailable = true;
+    App app(OnePlayer(player));
+    app.Become(0).Open(ViewName::ViewTeamSelect);
+    EXPECT_EQ(app.TopPopup(), PopupName::NONE);
+    app.Open(ViewName::ViewHome);
+    app.Advance(3);
+    ASSERT_EQ(app.TopPopup(), PopupName::PopupNotification);
+    EXPECT_THAT(CoachLines(app), testing::IsEmpty());
+
+    const Scope scope;
+    int closings = 0;
+    TopBar::Get().OnNotificationClosed.Add(scope, [&] {
+        ++closings;
+        EXPECT_FALSE(TopBar::Get().isNotificationActive);
+    });
+    app.Key(KeyCode::Escape);
+    app.Advance(0.2f);
+    EXPECT_EQ(closings, 1);
+    EXPECT_TRUE(app.TopPopup() == PopupName::PopupQuestion || CoachLines(app).size() == 1);
+    EXPECT_FALSE(app.Stored().users[0]->HasNotificationAvailable);
+}
+
+} // namespace
+} // namespace Quillon::Kinetra
