@@ -1,6 +1,7 @@
 #include "frontend/module.h"
 
 #include "frontend/home/view_home.h"
+#include "frontend/profile/view_my_profile.h"
 #include "frontend/settings/help_popups.h"
 #include "frontend/settings/popup_settings.h"
 #include "frontend/team_select/view_team_select.h"
@@ -20,6 +21,7 @@ void RegisterFrontend() {
     Templates::Register<PopupUserSelection>("PopupUserSelection");
     Templates::Register<ViewTeamSelect>("ViewTeamSelect");
     Templates::Register<ViewHome>("ViewHome");
+    Templates::Register<ViewMyProfile>("ViewMyProfile");
 
     for (const char* tour : {"PopupFtux_ViewUserSelect", "PopupFtux_TeamSelect", "PopupFtux_ViewMyProfile",
                              "PopupFtux_ViewAvatarRoom"})

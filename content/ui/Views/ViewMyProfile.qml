@@ -1,0 +1,135 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kinetra.Kit
+import "../Parts"
+
+Item {
+    id: root
+
+    // Upright, the panels lie on a sheet beneath the room; on its side they flank the avatar.
+    readonly property real panelWidth: Display.portrait ? width - 2 * Theme.margin : Math.min(800, width * 0.29)
+    readonly property real panelHeight: Display.portrait ? Math.min(640, height * 0.25) : height - Theme.topBar - Theme.margin
+    readonly property real roomHeight: Display.portrait ? height - 2 * panelHeight - 130 : height
+    readonly property real rugY: roomHeight - (Display.portrait ? Math.min(330, roomHeight * 0.2) : 400)
+    readonly property real sideMargin: Math.max(Theme.margin, (width - 2700) / 2)
+
+    component TitledPanel: Panel {
+        property alias title: heading.text
+
+        width: root.panelWidth
+        height: root.panelHeight
+
+        Heading {
+            id: heading
+            x: Display.portrait ? 60 : (parent.width - width) / 2
+            y: 26
+            size: Theme.textLarge
+        }
+    }
+
+    anchors.fill: parent
+
+    Picture {
+        // Where the rug lies in every room's picture.
+        readonly property real rugShare: 0.645
+
+        objectName: "background"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.rugY - height * rugShare
+        width: Math.max(root.width, root.rugY / rugShare)
+        height: width
+    }
+    Avatar {
+        id: avatar
+        objectName: "avatar"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.rugY - height * floor
+        width: height * 0.85
+        height: Math.min(1150, root.rugY * 1.1)
+    }
+    Pressable {
+        objectName: "avatarEasterEggButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.rugY - height
+        width: avatar.height * 0.45
+        height: avatar.height * 0.72
+        spokenName: "Do a trick"
+    }
+    Rectangle {
+        y: root.roomHeight
+        width: root.width
+        height: root.height - y
+        visible: Display.portrait
+        color: Theme.ice
+    }
+    Button {
+        id: edit
+        objectName: "editAvatarButton"
+        x: Display.portrait && root.roomHeight < 1200 ? root.width - width - Theme.margin : (root.width - width) / 2
+        y: root.roomHeight - height - (Display.portrait ? 30 : Theme.margin)
+        text: "My Room"
+        spokenName: "Edit Avatar"
+        icon: "emoji:t-shirt"
+        textSize: Display.portrait ? Theme.textBody : Theme.textLarge
+        preferred: true
+
+        Badge {
+            objectName: "newItemsBadge"
+            z: 2
+            x: edit.width - 76
+            y: -26
+        }
+    }
+    TitledPanel {
+        id: skills
+
+        readonly property real meterWidth: Display.portrait ? Math.min(360, height - 210) : 270
+
+        objectName: "skillPanel"
+        x: root.sideMargin
+        y: Display.portrait ? root.roomHeight + Theme.gap : Theme.topBar
+        title: "Skills"
+
+        Grid {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: 48
+            columns: Display.portrait ? 3 : 1
+            rowSpacing: 8
+            columnSpacing: (skills.width - 3 * skills.meterWidth) / 4
+
+            SkillMeter {
+                objectName: "speedMeter"
+                width: skills.meterWidth
+            }
+            SkillMeter {
+                objectName: "balanceMeter"
+                width: skills.meterWidth
+            }
+            SkillMeter {
+                objectName: "strengthMeter"
+                width: skills.meterWidth
+            }
+        }
+    }
+    TitledPanel {
+        id: achievements
+        objectName: "achievementPanel"
+        x: root.width - width - root.sideMargin
+        y: Display.portrait ? skills.y + skills.height + Theme.gap : Theme.topBar
+        title: "Achievements"
+
+        TouchArea {
+            objectName: "viewAllAchievementsArea"
+            anchors.fill: parent
+        }
+        Button {
+            objectName: "viewAllAchievementsButton"
+            x: Display.portrait ? parent.width - width - 30 : (parent.width - width) / 2
+            y: Display.portrait ? -40 : parent.height - height - 30
+            text: "View All"
+            spokenName: "View All Achievements"
+            textSize: Theme.textBody
+            color: Theme.grass
+        }
+    }
+}
