@@ -5,8 +5,8 @@
 #include "frontend/settings/help_popups.h"
 #include "frontend/settings/popup_settings.h"
 #include "frontend/team_select/view_team_select.h"
-#include "frontend/top_bar/persistent_hud.h"
 #include "frontend/top_bar/popup_notification.h"
+#include "frontend/top_bar/top_bar_mount.h"
 #include "frontend/tours/popup_ftux.h"
 #include "frontend/user_select/popup_user_selection.h"
 #include "frontend/user_select/view_user_select.h"
@@ -14,7 +14,7 @@
 namespace Quillon::Kinetra {
 
 void RegisterFrontend() {
-    Templates::Register<PersistentHUD>("PersistentHUD");
+    Templates::Register<TopBarMount>("TopBarMount");
     Templates::Register<PopupNotification>("PopupNotification");
 
     Templates::Register<ViewUserSelect>("ViewUserSelect");

@@ -20,12 +20,11 @@ Pressable {
     spokenName: text
 
     Slab {
-        id: slab
         objectName: "pulseHolder"
         anchors.fill: parent
         radius: root.radius
         rim: 8
-        color: root.passedOver ? Qt.tint(root.background, "#66FFFFFF") : root.background
+        color: root.passedOver ? Qt.tint(root.background, "#99FFFFFF") : root.background
         sunk: root.down
 
         Picture {
@@ -41,12 +40,12 @@ Pressable {
             y: parent.height - height - 12
             width: parent.width
             height: 122
-            text: root.text.replace(" ", "\n")
+            text: root.text.replace(/ (?=\S+$)/, "\n")
             size: Theme.textSmall
             lineHeight: 0.86
             wrapMode: Text.NoWrap
             bold: true
-            color: root.passedOver ? Theme.textOn(slab.color) : root.accent
+            color: root.passedOver ? Theme.ink : root.accent
         }
         Tick {
             x: parent.width - width + 6

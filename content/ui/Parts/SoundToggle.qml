@@ -7,4 +7,14 @@ Toggle {
 
     text: music ? "Music" : "Sound Effects"
     icon: music ? "emoji:musical-notes" : checked ? "emoji:speaker-high-volume" : "emoji:muted-speaker"
+
+    Rectangle {
+        z: -1
+        anchors.fill: parent
+        anchors.leftMargin: -16
+        anchors.rightMargin: -16
+        radius: 50
+        color: Theme.mist
+        opacity: 0.6
+    }
 }

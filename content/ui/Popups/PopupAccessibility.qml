@@ -10,7 +10,7 @@ PopupFrame {
 
     Label {
         width: parent.width
-        text: "Kinetra works with a keyboard and a screen reader. With the screen reader on, games are slower and call out what to do."
+        text: "Play by touch, keyboard or screen reader. With a screen reader, games slow down and call out what to do."
     }
     KeyHelp {
         keys: ["Tab", "icon:arrows-out-cardinal"]

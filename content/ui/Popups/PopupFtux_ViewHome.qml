@@ -4,5 +4,5 @@ Tour {
     ftuxView: "Home"
     // The code finds the buttons of the list, since it has to scroll to them.
     targets: ["avatarRoomButton", "ProgressBar", "", "", "", "avatarRoomButton"]
-    moves: ["ThumbsUp", "Point", "Cheer", "Talk", "Cheer", "Point"]
+    moves: ["ThumbsUp", "Talk", "Cheer", "Talk", "Cheer", "Wave"]
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import "../Front"
 
 // The scene that lasts for the whole run. Objects are created, and drawn, in this order.
 Item {
@@ -69,9 +68,10 @@ Item {
             property bool debug: false
             anchors.fill: parent
         }
-        TopBar {
+        Item {
             objectName: "PersistentHUD"
-            property var components: ["PersistentHUD"]
+            property var components: ["TopBarMount"]
+            anchors.fill: parent
         }
         Item {
             objectName: "PopupManager"

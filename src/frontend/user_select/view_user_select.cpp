@@ -54,8 +54,7 @@ void ViewUserSelectMediator::SelectUser(const UserDataPtr& pUser) {
 void ViewUserSelect::OnEnterUse() {
     const auto token = TokenAs<ViewUserSelectToken>();
     _tempUserMode = token && token->isTempUser;
-    if (!_tempUserMode)
-        Mediator::GetUserProxy()->SetTempUser(false);
+    Mediator::GetUserProxy()->SetTempUser(_tempUserMode);
     for (const auto& slot : _userSelections)
         slot->OnUserSelected.Add(Use(), [this](const UserDataPtr& pUser) { GetMediator().SelectUser(pUser); });
     ScreenReader::Say(Constants::CALLOUT_USER_SELECT);
