@@ -23,8 +23,8 @@ void RegisterFrontend() {
     Templates::Register<ViewHome>("ViewHome");
     Templates::Register<ViewMyProfile>("ViewMyProfile");
 
-    for (const char* tour : {"PopupFtux_ViewUserSelect", "PopupFtux_TeamSelect", "PopupFtux_ViewMyProfile",
-                             "PopupFtux_ViewAvatarRoom"})
+    for (const char* tour :
+         {"PopupFtux_ViewUserSelect", "PopupFtux_TeamSelect", "PopupFtux_ViewMyProfile", "PopupFtux_ViewAvatarRoom"})
         Templates::Register<PopupFtux>(tour);
     Templates::Register<PopupFTUXViewHome>("PopupFtux_ViewHome");
     Templates::Register<PopupFtuxOLD>("PopupFtux");

@@ -94,6 +94,23 @@ TEST(Gallery, Tours) {
     app.Become(0).Open(ViewName::ViewHome);
     app.Advance(0.5f);
     ShootTour(app, PopupName::PopupFtux_ViewHome, 6);
+    app.WaitForView(ViewName::ViewMyProfile);
+    ShootTour(app, PopupName::PopupFtux_ViewMyProfile, 3);
+    app.WaitForView(ViewName::ViewAvatarRoom);
+    ShootTour(app, PopupName::PopupFtux_ViewAvatarRoom, 1);
+
+    app.Open(ViewName::ViewTeamSelect);
+    app.Open(PopupName::PopupFtux);
+    Shoot(app, "PopupFtux");
+}
+
+TEST(Gallery, MyProfile) {
+    const UserDataPtr player = Sample::FullPlayer(0, App::StartTime());
+    player->NewOutfitsString = "43";
+    App app({.users = {player}});
+    app.Become(0).Open(ViewName::ViewMyProfile);
+    app.Advance(1);
+    Shoot(app, "ViewMyProfile");
 }
 
 } // namespace Quillon::Kinetra

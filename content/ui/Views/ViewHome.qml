@@ -100,6 +100,12 @@ Item {
             }
         }
     }
+    ProgressBar {
+        objectName: "ProgressBar"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Display.portrait ? 304 : 62
+        width: Display.portrait ? 1240 : Math.min(1200, root.width - 1100)
+    }
     TouchArea {
         objectName: "debugCorner"
         anchors.right: parent.right

@@ -18,6 +18,8 @@ Item {
 
         width: root.panelWidth
         height: root.panelHeight
+        color: "#D6EDFF"
+        rim: Theme.rim
 
         Heading {
             id: heading
@@ -60,7 +62,7 @@ Item {
         width: root.width
         height: root.height - y
         visible: Display.portrait
-        color: Theme.ice
+        color: Theme.sky
     }
     Button {
         id: edit
@@ -112,7 +114,6 @@ Item {
         }
     }
     TitledPanel {
-        id: achievements
         objectName: "achievementPanel"
         x: root.width - width - root.sideMargin
         y: Display.portrait ? skills.y + skills.height + Theme.gap : Theme.topBar
@@ -122,10 +123,31 @@ Item {
             objectName: "viewAllAchievementsArea"
             anchors.fill: parent
         }
+        Grid {
+            id: tiles
+            x: 30
+            y: Display.portrait ? 170 : 136
+            width: parent.width - 60
+            height: parent.height - y - (Display.portrait ? 24 : 244)
+            columns: Display.portrait ? 3 : 1
+            spacing: 24
+
+            Repeater {
+                model: ["stepsAchievement", "workoutsAchievement", "playPointsAchievement"]
+
+                AchievementItem {
+                    required property string modelData
+
+                    objectName: modelData
+                    width: Display.portrait ? (tiles.width - 2 * tiles.spacing) / 3 : tiles.width
+                    height: Display.portrait ? tiles.height : (tiles.height - 2 * tiles.spacing) / 3
+                }
+            }
+        }
         Button {
             objectName: "viewAllAchievementsButton"
             x: Display.portrait ? parent.width - width - 30 : (parent.width - width) / 2
-            y: Display.portrait ? -40 : parent.height - height - 30
+            y: Display.portrait ? -30 : parent.height - height - 30
             text: "View All"
             spokenName: "View All Achievements"
             textSize: Theme.textBody

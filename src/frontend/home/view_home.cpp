@@ -41,6 +41,7 @@ void ViewHome::OnEnterUse() {
     Offer(_buttonLightGame, "Red Light Green Light Game", Play(GameID::RedLightGreenLight));
     Offer(_buttonCatchGame, "Catch Game", Play(GameID::Catch));
 
+    _progressBar->Initialize(user);
     DailyWorkoutManager::CheckDailyReset(user);
     FollowOrientation([this](DeviceOrientation) {
         LinkList();

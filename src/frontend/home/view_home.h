@@ -3,6 +3,7 @@
 #include "data/game_id.h"
 #include "data/records.h"
 #include "frame/views/view.h"
+#include "shared/progress_bar_control.h"
 
 namespace Quillon::Kinetra {
 
@@ -52,6 +53,7 @@ private:
     void HandlePersistentButtons();
     void HandleDebugMenu();
 
+    Bound<ProgressBarControl> _progressBar{this, "ProgressBar"};
     Bound<ScrollView> _scroll{this, "homeList"};
     Bound<Button> _buttonActivityPlan{this, "activityPlanButton"};
     Bound<Button> _buttonGroupQuickplay{this, "groupPlayButton"};

@@ -39,7 +39,7 @@ ViewMyProfileMediator::ViewMyProfileMediator(View& pView) : ViewMediatorOf(pView
 }
 
 void ViewMyProfile::OnEnterUse() {
-    const UserProxy& user = *Mediator::GetUserProxy();
+    UserProxy& user = *Mediator::GetUserProxy();
     _background->SetSprite(RoomBackground(user.CurrentSelectedBackground()));
     _avatarRenderer->SetActive(false);
     Tweens().DelayedCall(AVATAR_DELAY, [this] { SetAvatar(); });
@@ -57,7 +57,7 @@ void ViewMyProfile::OnEnterUse() {
             PopupName::PopupFtux_ViewMyProfile, [] { Mediator::RequestLoadView(ViewName::ViewAvatarRoom); }));
 }
 
-void ViewMyProfile::ShowProgress(const UserProxy& pUser) {
+void ViewMyProfile::ShowProgress(UserProxy& pUser) {
     const auto show = [](SkillMeter& pMeter, std::string_view pName, Skill pSkill) {
         pMeter.SetInfo(pSkill.Progress, pName, pSkill.Level, 0, METER_FILL_SECONDS, false);
     };
@@ -66,6 +66,9 @@ void ViewMyProfile::ShowProgress(const UserProxy& pUser) {
     show(*_balanceMeter, "Balance", skills.Balance);
     show(*_strengthMeter, "Endurance", skills.Strength);
 
+    _stepsAchievementItem->SetAchievement(Defines::Achievements::StepsTaken, pUser, true);
+    _workoutsAchievementItem->SetAchievement(Defines::Achievements::WorkoutsCompleted, pUser, true);
+    _playPointsAchievementItem->SetAchievement(Defines::Achievements::KINETRAPointsEarned, pUser, true);
     _notificationIcon->SetActive(!pUser.GetNewOutfits().empty() || !pUser.GetNewCelebrations().empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include "avatar/figure/avatar_renderer.h"
 #include "frame/views/view.h"
+#include "shared/achievement_item.h"
 #include "shared/skills/skill_meter.h"
 
 namespace Quillon::Kinetra {
@@ -21,7 +22,7 @@ public:
 
 private:
     void OnEnterUse() override;
-    void ShowProgress(const UserProxy& pUser);
+    void ShowProgress(UserProxy& pUser);
     void SetAvatar();
     void PlayRandomTrick();
     void LinkButtons(DeviceOrientation pOrientation);
@@ -37,6 +38,9 @@ private:
     Bound<SkillMeter> _speedMeter{this, "speedMeter"};
     Bound<SkillMeter> _balanceMeter{this, "balanceMeter"};
     Bound<SkillMeter> _strengthMeter{this, "strengthMeter"};
+    Bound<AchievementItem> _stepsAchievementItem{this, "stepsAchievement"};
+    Bound<AchievementItem> _workoutsAchievementItem{this, "workoutsAchievement"};
+    Bound<AchievementItem> _playPointsAchievementItem{this, "playPointsAchievement"};
     Bound<SceneObject> _notificationIcon{this, "newItemsBadge"};
 };
 

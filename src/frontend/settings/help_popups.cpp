@@ -11,12 +11,9 @@ struct GameHelp {
 
 GameHelp HelpFor(GameID pGame) {
     switch (pGame) {
-    case GameID::Tag:
-        return {Constants::CALLOUT_TAG_HOWTO, ViewName::ViewGameTag};
-    case GameID::RedLightGreenLight:
-        return {Constants::CALLOUT_RLGL_HOWTO, ViewName::ViewGameRedLightGreenLight};
-    case GameID::Catch:
-        return {Constants::CALLOUT_CATCH_HOWTO, ViewName::ViewGameCatch};
+    case GameID::Tag: return {Constants::CALLOUT_TAG_HOWTO, ViewName::ViewGameTag};
+    case GameID::RedLightGreenLight: return {Constants::CALLOUT_RLGL_HOWTO, ViewName::ViewGameRedLightGreenLight};
+    case GameID::Catch: return {Constants::CALLOUT_CATCH_HOWTO, ViewName::ViewGameCatch};
     }
     return {"", ViewName::ViewHome};
 }

@@ -16,8 +16,7 @@ std::optional<BarLayout> BarLayoutFor(ViewName pView, bool pTempUser) {
     using enum HUDButton;
     using enum ViewName;
     switch (pView) {
-    case ViewTeamSelect:
-        return BarLayout{{Back}, TO_USER_SELECT, "CHOOSE YOUR TEAM"};
+    case ViewTeamSelect: return BarLayout{{Back}, TO_USER_SELECT, "CHOOSE YOUR TEAM"};
     case ViewUserSelect:
         if (pTempUser)
             return BarLayout{{Settings}, TO_TEAM_SELECT, "CHOOSE YOUR FAN", "FFFFFF"};
@@ -26,45 +25,31 @@ std::optional<BarLayout> BarLayoutFor(ViewName pView, bool pTempUser) {
         if (pTempUser)
             return BarLayout{.buttons = {Settings, GroupQuickplay}, .links = true};
         return BarLayout{.buttons = {AvatarRoom, Settings}, .links = true};
-    case ViewAvatarRoom:
-        return BarLayout{{Back}, TO_PROFILE};
-    case ViewGenderSelect:
-        return BarLayout{{Back}, TO_TEAM_SELECT, "SELECT A FAN"};
-    case ViewCoach:
-        return BarLayout{{Back}};
-    case ViewGameOver:
-        return BarLayout{{}, TO_MAIN_MENU};
+    case ViewAvatarRoom: return BarLayout{{Back}, TO_PROFILE};
+    case ViewGenderSelect: return BarLayout{{Back}, TO_TEAM_SELECT, "SELECT A FAN"};
+    case ViewCoach: return BarLayout{{Back}};
+    case ViewGameOver: return BarLayout{{}, TO_MAIN_MENU};
     case ViewTutorial:
-    case ViewGameLobbies:
-        return BarLayout{{Back}, TO_MAIN_MENU};
+    case ViewGameLobbies: return BarLayout{{Back}, TO_MAIN_MENU};
     case ViewMyProfile:
     case ViewSelfReporting:
     case ViewWorkoutsMenu:
-    case ViewChildActivityPlan:
-        return BarLayout{{Back, Settings}, TO_MAIN_MENU};
-    case ViewWorkout:
-        return BarLayout{{Back}, "Back to workouts menu"};
-    case ViewAchievements:
-        return BarLayout{{Back, Settings}, TO_PROFILE};
-    case ViewQuickplay:
-        return BarLayout{.buttons = {Back, Settings}, .backText = TO_MAIN_MENU, .links = true};
-    case ViewParentActivityPlan:
-        return BarLayout{{Back}, "Back"};
+    case ViewChildActivityPlan: return BarLayout{{Back, Settings}, TO_MAIN_MENU};
+    case ViewWorkout: return BarLayout{{Back}, "Back to workouts menu"};
+    case ViewAchievements: return BarLayout{{Back, Settings}, TO_PROFILE};
+    case ViewQuickplay: return BarLayout{.buttons = {Back, Settings}, .backText = TO_MAIN_MENU, .links = true};
+    case ViewParentActivityPlan: return BarLayout{{Back}, "Back"};
     case ViewParentDashboard:
         return BarLayout{.buttons = {Back, Settings, ParentSettings},
                          .backText = TO_USER_SELECT,
                          .readingPriority = BEFORE_THE_VIEW};
-    case ViewParentDashboardRegistration:
-        return BarLayout{{Back}, TO_USER_SELECT};
+    case ViewParentDashboardRegistration: return BarLayout{{Back}, TO_USER_SELECT};
     case ViewFitnessCharts:
     case ViewParentProfileManager:
     case ViewChildProfileManager:
-    case ViewFitnessAssessment:
-        return BarLayout{{Back}, "Back to parent dashboard"};
-    case ViewTeacherQuickplay:
-        return BarLayout{{Back, Settings}, TO_USER_SELECT};
-    default:
-        return std::nullopt;
+    case ViewFitnessAssessment: return BarLayout{{Back}, "Back to parent dashboard"};
+    case ViewTeacherQuickplay: return BarLayout{{Back, Settings}, TO_USER_SELECT};
+    default: return std::nullopt;
     }
 }
 

@@ -60,9 +60,11 @@ void HUDCoach::HideCoach() {
     TweenFactory::Kill(TWEEN_ID_COACH_MOMENT);
     _active = _available = _coachLeaving = false;
     CoachAnimate("Hide");
-    Tweens().MoveTo(_coach, _coachOrigin, LEAVE_SECONDS).Ease(Ease::InBack).Id(TWEEN_ID_COACH_MOMENT).OnComplete([this] {
-        _coach->SetActive(false);
-    });
+    Tweens()
+        .MoveTo(_coach, _coachOrigin, LEAVE_SECONDS)
+        .Ease(Ease::InBack)
+        .Id(TWEEN_ID_COACH_MOMENT)
+        .OnComplete([this] { _coach->SetActive(false); });
     HideBubble();
 }
 

@@ -51,9 +51,8 @@ void PersistentHUD::CreateButtons() {
         _buttons[id] = object;
         // The mark of group play does nothing, so it is no control.
         if (id != HUDButton::GroupQuickplay)
-            WireButton(*this, object->GetOrAddComponent<Button>(), std::string(spokenWord), [id = id] {
-                SendNotification(Notifications::PERSISTENT_HUD_BUTTON_CLICKED, id);
-            });
+            WireButton(*this, object->GetOrAddComponent<Button>(), std::string(spokenWord),
+                       [id = id] { SendNotification(Notifications::PERSISTENT_HUD_BUTTON_CLICKED, id); });
     }
 
     const auto button = [this](HUDButton pId) { return _buttons.at(pId)->GetComponent<Button>(); };

@@ -99,14 +99,10 @@ std::vector<SceneObject*> PopupFTUXViewHome::PreparePage(int pPage) {
     if (!home)
         return {};
     switch (pPage) {
-    case WORKOUTS_PAGE:
-        return {&home->ScrollTo(home->GetWorkoutsButton())};
-    case CHECK_IN_PAGE:
-        return {&home->ScrollTo(home->GetSelfReportingButton())};
-    case GAMES_PAGE:
-        return home->ScrollToGames();
-    default:
-        return PopupFtux::PreparePage(pPage);
+    case WORKOUTS_PAGE: return {&home->ScrollTo(home->GetWorkoutsButton())};
+    case CHECK_IN_PAGE: return {&home->ScrollTo(home->GetSelfReportingButton())};
+    case GAMES_PAGE: return home->ScrollToGames();
+    default: return PopupFtux::PreparePage(pPage);
     }
 }
 
