@@ -5,7 +5,7 @@
 namespace Quillon::Kinetra {
 
 /// Collects the analytics events of the running app from its making on.
-class TrackedEvents final : Owner {
+class TrackedEvents final : public Owner {
 public:
     /// Parameter names and their values as text.
     using Parameters = std::map<std::string, std::string>;
