@@ -56,7 +56,7 @@ TEST(Settings, OpensWithoutATeamAndGivesTheCoachBack) {
 
 TEST(Settings, LeavingTheAvatarRoomThroughThemIsReported) {
     App app(Players());
-    const TrackedEvents events;
+    TrackedEvents events;
     for (const ViewName view : {ViewName::ViewAvatarRoom, ViewName::ViewMyProfile}) {
         app.Become(0).Open(view);
         app.Open(PopupName::PopupSettings);

@@ -8,7 +8,7 @@ namespace {
 TEST(TeamSelect, ANewProfileIsSavedOnlyWhenItsTeamIsConfirmed) {
     App app({.users = {Sample::NewPlayer(0)}});
     app.WaitForView(ViewName::ViewUserSelect);
-    const TrackedEvents events;
+    TrackedEvents events;
     const auto arrive = [&] {
         app.Press("New player, player 2");
         app.WaitForView(ViewName::ViewTeamSelect);

@@ -91,7 +91,7 @@ TEST(Coach, SaysGoodMorningOnlyBeforeTen) {
 TEST(LinksDropdown, OpensOnceFollowsTheScreenAndClosesWithItsView) {
     App app(OnePlayer(), {.width = 1280, .height = 720});
     app.Become(0).Open(ViewName::ViewHome);
-    const TrackedEvents events;
+    TrackedEvents events;
     app.Press("Links");
     app.Press("Links");
     app.Advance(0.6f);

@@ -58,7 +58,7 @@ TEST(Gallery, UserSelect) {
     ShootPopup(app, PopupName::PopupSettingsNoUser);
     ShootPopup(app, PopupName::PopupUserSelection,
                PopupUserSelectionRequestBody{true, "SELECT PLAYERS", "Who belongs to this group?", "Link",
-                                             Sample::SixPlayers(App::StartTime())});
+                                             app.Profiles()});
     app.Open(std::make_shared<ViewUserSelectToken>(true));
     Shoot(app, "ViewUserSelect-group");
     app.Press("Continue as player 1");

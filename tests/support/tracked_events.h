@@ -11,21 +11,21 @@ public:
     using Parameters = std::map<std::string, std::string>;
 
     TrackedEvents() {
-        const auto mediator = std::make_shared<RelayMediator>(Facade::UniqueMediatorName(typeid(*this)), *this);
-        mediator->Listen<AnalyticsToken>(Notifications::TRACK_EVENT, [events = _events](const AnalyticsToken& pToken) {
-            Parameters& parameters = (*events)[pToken.EventName()].emplace_back();
+        _mediator->Listen<AnalyticsToken>(Notifications::TRACK_EVENT, [this](const AnalyticsToken& pToken) {
+            Parameters& parameters = _events[pToken.EventName()].emplace_back();
             for (const auto& parameter : pToken.Parameters())
                 parameters[parameter.Name()] = parameter.ValueAsString();
         });
-        Facade::RegisterMediator(mediator);
+        Facade::RegisterMediator(_mediator);
     }
 
     /// By the name as it is sent, which keeps only letters and digits.
-    std::vector<Parameters> Named(const std::string& pName) const { return (*_events)[pName]; }
+    const std::vector<Parameters>& Named(const std::string& pName) { return _events[pName]; }
 
 private:
-    using Events = std::map<std::string, std::vector<Parameters>>;
-    std::shared_ptr<Events> _events = std::make_shared<Events>();
+    std::map<std::string, std::vector<Parameters>> _events;
+    std::shared_ptr<RelayMediator> _mediator =
+        std::make_shared<RelayMediator>(Facade::UniqueMediatorName(typeid(TrackedEvents)), *this);
 };
 
 } // namespace Quillon::Kinetra

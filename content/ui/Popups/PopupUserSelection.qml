@@ -16,8 +16,12 @@ PopupFrame {
     }
     Grid {
         id: grid
+
+        readonly property int mostColumns: Display.portrait ? 3 : 6
+
         anchors.horizontalCenter: parent.horizontalCenter
-        columns: Display.portrait ? 3 : 6
+        // The repeater is one of the children.
+        columns: Math.max(1, Math.min(mostColumns, visibleChildren.length - 1))
         spacing: 36
 
         Repeater {
@@ -28,7 +32,7 @@ PopupFrame {
 
                 objectName: "userSelection"
                 userIndex: index
-                width: (root.bodyWidth - (grid.columns - 1) * grid.spacing) / grid.columns
+                width: (root.bodyWidth - (grid.mostColumns - 1) * grid.spacing) / grid.mostColumns
             }
         }
     }

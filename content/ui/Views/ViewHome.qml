@@ -40,7 +40,7 @@ Item {
         Grid {
             id: cards
             anchors.centerIn: parent
-            columns: Display.portrait ? 1 : 7
+            columns: Display.portrait ? 1 : list.count
             spacing: Theme.gap
 
             HomeCard {

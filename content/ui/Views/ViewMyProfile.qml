@@ -85,31 +85,29 @@ Item {
     TitledPanel {
         id: skills
 
-        readonly property real meterWidth: Display.portrait ? Math.min(360, height - 210) : 270
+        // The meters stand in a row, in a triangle or, where the panel is narrow, in a column.
+        readonly property int columns: Display.portrait ? 3 : width > 740 ? 2 : 1
+        readonly property int rows: Math.ceil(3 / columns)
+        readonly property real cellWidth: (width - 40) / columns
+        readonly property real cellHeight: (height - 160) / rows
 
         objectName: "skillPanel"
         x: root.sideMargin
         y: Display.portrait ? root.roomHeight + Theme.gap : Theme.topBar
         title: "Skills"
 
-        Grid {
-            anchors.centerIn: parent
-            anchors.verticalCenterOffset: 48
-            columns: Display.portrait ? 3 : 1
-            rowSpacing: 8
-            columnSpacing: (skills.width - 3 * skills.meterWidth) / 4
+        Repeater {
+            model: ["speedMeter", "balanceMeter", "strengthMeter"]
 
             SkillMeter {
-                objectName: "speedMeter"
-                width: skills.meterWidth
-            }
-            SkillMeter {
-                objectName: "balanceMeter"
-                width: skills.meterWidth
-            }
-            SkillMeter {
-                objectName: "strengthMeter"
-                width: skills.meterWidth
+                required property string modelData
+                required property int index
+                readonly property real column: skills.columns === 2 && index === 2 ? 0.5 : index % skills.columns
+
+                objectName: modelData
+                x: 20 + (column + 0.5) * skills.cellWidth - width / 2
+                y: 120 + (Math.floor(index / skills.columns) + 0.5) * skills.cellHeight - height / 2
+                width: Math.min(skills.cellWidth - 30, skills.cellHeight - 74)
             }
         }
     }

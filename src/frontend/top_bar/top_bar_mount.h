@@ -9,13 +9,15 @@ namespace Quillon::Kinetra {
 /// The top bar's place in the launch scene. The bar is made at the end of start-up, once its art has been loaded.
 class TopBarMount final : public Component {
     void OnCreated() override {
-        const auto mediator = std::make_shared<RelayMediator>("TopBarMountMediator", *this);
-        mediator->Listen(Commands::INITIALIZE_APPLICATION_COMPLETE, [this] {
+        _mediator = std::make_shared<RelayMediator>("TopBarMountMediator", *this);
+        _mediator->Listen(Commands::INITIALIZE_APPLICATION_COMPLETE, [this] {
             if (Object().Children().empty())
                 Templates::Instantiate<PersistentHUD>("UI/Front/TopBar", Object());
         });
-        Facade::RegisterMediator(mediator);
+        Facade::RegisterMediator(_mediator);
     }
+
+    std::shared_ptr<RelayMediator> _mediator;
 };
 
 } // namespace Quillon::Kinetra
