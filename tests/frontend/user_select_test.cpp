@@ -71,8 +71,7 @@ TEST(UserSelect, GroupPlayOffersSixUnlockedPlayersWhoAreNeverSaved) {
 }
 
 TEST(UserChooser, AnswersWithOnePlayerSeveralOrNone) {
-    const UserList users{Sample::NewPlayer(1), Sample::NewPlayer(3), Sample::NewPlayer(4)};
-    App app({.users = users});
+    App app({.users = {Sample::NewPlayer(1), Sample::NewPlayer(3), Sample::NewPlayer(4)}});
     const auto choose = [&](bool pMultiple, std::vector<std::string> pPresses) {
         std::string answer;
         const auto token = std::make_shared<PopupToken>(PopupName::PopupUserSelection, [&](const PopupToken& pToken) {
@@ -81,7 +80,7 @@ TEST(UserChooser, AnswersWithOnePlayerSeveralOrNone) {
             for (const UserDataPtr& user : response.selectedUsers)
                 answer += std::to_string(user->Index + 1);
         });
-        token->RequestBody = PopupUserSelectionRequestBody{pMultiple, "WHO?", "", "Link", users};
+        token->RequestBody = PopupUserSelectionRequestBody{pMultiple, "WHO?", "", "Link", app.Profiles()};
         app.Open(token);
         EXPECT_FALSE(app.Find("Continue as player 1") || app.Find("New player"));
         EXPECT_EQ(app.Find("Link").has_value(), pMultiple);

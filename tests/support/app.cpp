@@ -1,6 +1,7 @@
 #include "support/app.h"
 
 #include "app/launch.h"
+#include "data/data_manager.h"
 #include "data/user_proxy.h"
 #include "frame/popups/popup_manager.h"
 #include "frame/views/view_manager.h"
@@ -56,9 +57,17 @@ UserProxy& App::Player() const {
     return *Facade::RetrieveProxy<UserProxy>();
 }
 
+UserList App::Profiles() const {
+    const UserList users = Stored().users;
+    for (const UserDataPtr& user : users)
+        if (!user->TeamAbbreviation.empty())
+            user->Team = DataManager::Instance().GetTeamByAbbreviation(user->TeamAbbreviation);
+    return users;
+}
+
 App& App::Become(int pSlot) {
     WaitForStartUp();
-    for (const UserDataPtr& user : Stored().users)
+    for (const UserDataPtr& user : Profiles())
         if (user->Index == pSlot)
             Player().SetUser(user);
     return *this;

@@ -36,6 +36,8 @@ public:
     void Open(PopupTokenPtr pToken);
 
     UserProxy& Player() const;
+    /// The stored profiles with their teams, as the screens get them.
+    UserList Profiles() const;
     Sample::Store Stored() const { return Sample::Stored(DataFolder()); }
 
 private:
