@@ -160,6 +160,10 @@ void Material::SetTexture(std::string_view pName, const Sprite& pSprite) {
     _state->Set(_state->values.textures, pName, pSprite);
 }
 
+Vec2 Material::GetTextureOffset(std::string_view pName) const {
+    return ValueOf(_state->values.windows, pName).second;
+}
+
 void Material::SetTextureWindow(std::string_view pName, Vec2 pScale, Vec2 pOffset) {
     _state->Set(_state->values.windows, pName, {pScale, pOffset});
 }

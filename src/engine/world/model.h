@@ -49,6 +49,7 @@ public:
     void SetTexture(std::string_view pName, const Sprite& pSprite);
     /// Shows a window of the texture; (0, 0) is its bottom-left corner.
     void SetTextureWindow(std::string_view pName, Vec2 pScale, Vec2 pOffset);
+    Vec2 GetTextureOffset(std::string_view pName) const;
 
     // For the engine.
     struct State;
