@@ -95,12 +95,11 @@ TEST_F(ContactSheet, Animations) {
     std::vector<Cell> cells;
     for (const auto& [animation, expression] : Defines::AvatarAnimationExpression) {
         const std::string name = EnumName(animation);
-        const float turn = animation >= Defines::AvatarAnimation::ArmLift ? 60 : 10;
         for (int frame = 0; frame < FRAMES; ++frame) {
             const auto pose = [=](AvatarRenderer& pAvatar) {
                 pAvatar.SetCelebrationPose(name, frame / (FRAMES - 1.f), expression);
             };
-            cells.push_back({frame == 0 ? name : "", _driver.Child(cells.size() / FRAMES), pose, turn});
+            cells.push_back({frame == 0 ? name : "", _driver.Child(cells.size() / FRAMES), pose});
         }
     }
     Print("Animations", {FRAMES, 8, 2.7f, 2.6f}, cells);

@@ -16,37 +16,29 @@ constexpr int PIXELS = 1536;
 constexpr float CANVAS_SIDE = 1500;
 /// How far down a picture the floor is.
 constexpr float FLOOR = 0.9f;
+/// How many units a picture is high.
+constexpr float SPAN = 2.35f;
+constexpr float WIDE_SPAN = 2.8f;
 constexpr float COACH_HEAD_SCALE = 0.86f;
 constexpr int CONTENT_FACE = 2;
 
-struct Framing {
-    float turn;
-    float span;
-};
-
 struct Exercise {
     Workouts workout;
-    Framing framing;
     std::vector<float> coachTimes;
     float cardTime;
     int cardFace;
 };
 
-constexpr Framing FRONT{0, 2.35f};
-constexpr Framing OBLIQUE{48, 2.35f};
-constexpr Framing SIDE{66, 2.35f};
-constexpr Framing JUMP{52, 2.8f};
-
 const Exercise EXERCISES[] = {
-    {Workouts::PushUpWorkout, SIDE, {0, 1}, 0, 12},
-    {Workouts::JumpingJacks, FRONT, {0, 1}, 1, 5},
-    {Workouts::Squats, OBLIQUE, {0, 1}, 1, 0},
-    {Workouts::LegRaises, SIDE, {0, 0.45f, 1, 0.55f}, 0.8f, 0},
-    {Workouts::Lunges, SIDE, {0, 0.5f, 0.75f, 1}, 0.5f, 2},
-    {Workouts::RunInPlace, OBLIQUE, {0, 1}, 0, 9},
-    {Workouts::SitUps, SIDE, {0, 1}, 0.75f, 0},
-    {Workouts::BalanceOnOneLeg, {24, 2.35f}, {0, 1}, 0, 4},
-    {Workouts::ArmLifts, FRONT, {0, 1}, 0, 0},
+    {Workouts::PushUpWorkout, {0, 1}, 0, 12},
+    {Workouts::JumpingJacks, {0, 1}, 1, 5},
+    {Workouts::Squats, {0, 1}, 1, 0},
+    {Workouts::LegRaises, {0, 0.45f, 1, 0.55f}, 0.8f, 0},
+    {Workouts::Lunges, {0, 0.5f, 0.75f, 1}, 0.5f, 2},
+    {Workouts::RunInPlace, {0, 1}, 0, 9},
+    {Workouts::SitUps, {0, 1}, 0.75f, 0},
+    {Workouts::BalanceOnOneLeg, {0, 1}, 0, 4},
+    {Workouts::ArmLifts, {0, 1}, 0, 0},
 };
 
 std::string ReadSource(const char* pName) {
@@ -59,11 +51,10 @@ class Studio final : public Component {
 public:
     SceneObject& Root() const { return _stage->Root(); }
 
-    void Save(Driver& pDriver, Framing pFraming, const std::string& pName) {
+    void Save(Driver& pDriver, float pSpan, const std::string& pName) {
         Object().SetSize({CANVAS_SIDE, CANVAS_SIDE});
-        _turn = pFraming.turn;
-        _viewHeight = pFraming.span;
-        _centre = pFraming.span * (FLOOR - 0.5f);
+        _viewHeight = pSpan;
+        _centre = pSpan * (FLOOR - 0.5f);
         pDriver.Step();
         SnapshotPtr picture;
         _stage->Capture(*this, [&](SnapshotPtr pPicture) { picture = std::move(pPicture); });
@@ -73,7 +64,6 @@ public:
 
 private:
     Bound<Stage> _stage{this, ""};
-    Property<float> _turn{this, "turn"};
     Property<float> _viewHeight{this, "viewHeight"};
     Property<float> _centre{this, "centre"};
 };
@@ -94,18 +84,18 @@ TEST(WorkoutPictures, Coach) {
     animator.SetController(AnimatorController::Parse("Coach", ReadSource("Coach.anim")));
     animator.SetEnabled(false);
 
-    const auto save = [&](std::string_view pClip, const std::vector<float>& pTimes, Framing pFraming,
+    const auto save = [&](std::string_view pClip, const std::vector<float>& pTimes, float pSpan,
                           const std::string& pPrefix) {
         for (size_t frame = 0; frame < pTimes.size(); ++frame) {
             animator.Play(pClip, pTimes[frame]);
-            studio.Save(driver, pFraming, pPrefix + std::to_string(frame + 1));
+            studio.Save(driver, pSpan, pPrefix + std::to_string(frame + 1));
         }
     };
     for (const Exercise& exercise : EXERCISES)
-        save(EnumName(Defines::GetWorkoutAnimation(exercise.workout)), exercise.coachTimes, exercise.framing,
+        save(EnumName(Defines::GetWorkoutAnimation(exercise.workout)), exercise.coachTimes, SPAN,
              "coach/" + EnumName(exercise.workout) + "_");
-    save("Pushups", {0, 1}, SIDE, "assessment/CoachPushup");
-    save("VerticalJump", {0, 1}, JUMP, "assessment/CoachVerticalJump");
+    save("Pushups", {0, 1}, SPAN, "assessment/CoachPushup");
+    save("VerticalJump", {0, 1}, WIDE_SPAN, "assessment/CoachVerticalJump");
 }
 
 TEST(WorkoutPictures, Cards) {
@@ -116,7 +106,7 @@ TEST(WorkoutPictures, Cards) {
     for (const Exercise& exercise : EXERCISES) {
         avatar.SetAppearance(driver.Child(child++), Constants::CameraLayer::UIGeneral3D);
         avatar.SetWorkoutPose(Defines::GetWorkoutAnimation(exercise.workout), exercise.cardTime, exercise.cardFace);
-        studio.Save(driver, {exercise.framing.turn * 0.85f, 2.6f}, "cards/Workout_" + EnumName(exercise.workout));
+        studio.Save(driver, WIDE_SPAN, "cards/Workout_" + EnumName(exercise.workout));
     }
 }
 
