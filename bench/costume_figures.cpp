@@ -15,7 +15,8 @@ TEST(Figures, Costumes) {
     const auto change = [&] {
         const AvatarAppearance child = driver.Child(number, outfits[number % outfits.size()]);
         ++number;
-        const double time = Figure::Milliseconds([&] { avatar.SetAppearance(child, Constants::CameraLayer::General3D); });
+        const double time =
+            Figure::Milliseconds([&] { avatar.SetAppearance(child, Constants::CameraLayer::General3D); });
         triangles = std::max(triangles, Costumes::Find(avatar.Outfit())->TriangleCount());
         driver.Step();
         driver.Draw();

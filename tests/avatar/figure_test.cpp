@@ -55,7 +55,8 @@ TEST(Costumes, OpponentsBelongToTeamsOfTheLeague) {
     std::set<std::string> free;
     for (const TeamDataPtr& team : database.Teams())
         free.insert(team->Abbreviation);
-    for (const auto& preset : {NINJA, SAFARI, ASTRONAUT, DJ, BEACH_BUD, MAD_SCIENTIST, SECRET_AGENT, SAMURAI, STREET_ARTIST, CHEF, LUMBERJACK, KNIGHT, ADVENTURER, ROYALTY, FOOTBALLER_2055}) {
+    for (const auto& preset : {NINJA, SAFARI, ASTRONAUT, DJ, BEACH_BUD, MAD_SCIENTIST, SECRET_AGENT, SAMURAI,
+                               STREET_ARTIST, CHEF, LUMBERJACK, KNIGHT, ADVENTURER, ROYALTY, FOOTBALLER_2055}) {
         EXPECT_EQ(free.erase(preset.TeamAbbreviation), 1) << preset.Outfit;
         EXPECT_THAT(AvatarDriver::AllOutfits(), testing::Contains(preset.Outfit));
     }
@@ -83,8 +84,11 @@ TEST(AvatarRenderer, ColoursItsOwnCostumeOnly) {
 TEST(AvatarRenderer, ChoosesTheLogo) {
     AvatarDriver driver;
     auto& avatar = AvatarDriver::Show(driver.Child(0));
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"Generic", "FOX", "Common/LargeFOX"}, {"Fan2", "FOX", "Common/TextFOX"}, {"Witch", "FOX", ""}, {"Generic", "", ""}, {"Generic", "Nowhere", ""}};
+    const std::tuple<const char*, const char*, const char*> cases[] = {{"Generic", "FOX", "Common/LargeFOX"},
+                                                                       {"Fan2", "FOX", "Common/TextFOX"},
+                                                                       {"Witch", "FOX", ""},
+                                                                       {"Generic", "", ""},
+                                                                       {"Generic", "Nowhere", ""}};
     for (const auto& [outfit, team, logo] : cases) {
         AvatarAppearance child = driver.Child(1, outfit);
         child.Team = std::make_shared<TeamData>(TeamData{.Abbreviation = team});

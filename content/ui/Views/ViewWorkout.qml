@@ -32,7 +32,6 @@ Item {
     Item {
         id: demonstrator
 
-        property int workout
         readonly property real roomTop: Display.portrait ? root.panelY + root.panelHeight : Theme.topBar - 60
         readonly property real roomBottom: root.height - (Display.portrait && !root.compound ? 330 : 60)
 
@@ -56,8 +55,6 @@ Item {
                 objectName: "avatar"
                 anchors.fill: parent
                 viewWidth: 3
-                // From where each movement is clearest, in the order of the workouts.
-                turn: [70, 0, 50, 70, 65, 35, 70, 15, 0][demonstrator.workout]
             }
         }
     }

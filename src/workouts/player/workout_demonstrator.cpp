@@ -23,7 +23,6 @@ void WorkoutDemonstrator::Setup(bool pUseAvatar) {
 
 void WorkoutDemonstrator::Load(Defines::Workouts pWorkout) {
     _workout = pWorkout;
-    _framing = static_cast<int>(pWorkout);
     if (_useAvatar)
         _avatarLabel->SetSpokenName(Defines::WorkoutsScreenReaderCallouts.at(pWorkout));
     else

@@ -23,7 +23,6 @@ private:
     Bound<CoachAnimation> _coachAnimation{this, "coach"};
     Bound<AvatarRenderer> _avatarRenderer{this, "avatar"};
     Bound<Accessible> _avatarLabel{this, "avatarFrame"};
-    Property<int> _framing{this, "workout"};
     bool _useAvatar = false;
     Scope _posing;
     Defines::Workouts _workout{};

@@ -18,7 +18,7 @@ constexpr float CANVAS_SIDE = 1500;
 constexpr float FLOOR = 0.9f;
 /// How many units a picture is high.
 constexpr float SPAN = 2.35f;
-constexpr float WIDE_SPAN = 2.8f;
+constexpr float WIDE_SPAN = 2.9f;
 constexpr float COACH_HEAD_SCALE = 0.86f;
 constexpr int CONTENT_FACE = 2;
 
@@ -30,7 +30,7 @@ struct Exercise {
 };
 
 const Exercise EXERCISES[] = {
-    {Workouts::PushUpWorkout, {0, 1}, 0, 12},
+    {Workouts::PushUpWorkout, {0, 1}, 0, 0},
     {Workouts::JumpingJacks, {0, 1}, 1, 5},
     {Workouts::Squats, {0, 1}, 1, 0},
     {Workouts::LegRaises, {0, 0.45f, 1, 0.55f}, 0.8f, 0},
