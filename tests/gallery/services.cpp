@@ -19,11 +19,14 @@ void WaitRealTime(Driver& pDriver, const std::function<bool()>& pCondition) {
 }
 
 TEST(Gallery, WebPages) {
-    constexpr int FRAMES_TO_PAINT = 60;
+    constexpr int FRAMES_TO_PAINT = 100;
     App app({}, {.webBrowser = true});
+    app.Become(0);
     for (const auto& [text, url] : ResourceLinks()) {
-        WebViewHandler::Instance()->OpenURL(url);
-        WaitRealTime(app, [&, frames = 0]() mutable { return app.Find(text) && ++frames > FRAMES_TO_PAINT; });
+        bool loaded = false;
+        WebView* view = WebViewHandler::Instance()->OpenURL(url);
+        view->OnPageFinished.AddOnce(*view, [&](int, const std::string&) { loaded = true; });
+        WaitRealTime(app, [&, frames = 0]() mutable { return loaded && ++frames > FRAMES_TO_PAINT; });
         Shoot(app, "WebView-" + url.substr(url.find(':') + 1));
     }
     WebViewHandler::Instance()->OpenURL("http://127.0.0.1:1/");

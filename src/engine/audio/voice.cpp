@@ -8,6 +8,9 @@
 #include <array>
 #include <cmath>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace Quillon {
 
 namespace {
@@ -34,7 +37,15 @@ struct SoundDevice::Handles {
 SoundDevice::SoundDevice() = default;
 
 std::shared_ptr<SoundDevice> SoundDevice::OpenCard() {
-    return Adopt({alcOpenDevice(nullptr)}, nullptr);
+    // Without a card the system's sound library prints a screenful of complaints, and has no switch for that.
+    const int errors = ::dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    ::dup2(nowhere, STDERR_FILENO);
+    ALCdevice* card = alcOpenDevice(nullptr);
+    ::dup2(errors, STDERR_FILENO);
+    ::close(nowhere);
+    ::close(errors);
+    return Adopt({card}, nullptr);
 }
 
 std::shared_ptr<SoundDevice> SoundDevice::OpenLoopback() {

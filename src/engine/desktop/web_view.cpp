@@ -33,6 +33,9 @@ void PrepareBrowserEngine() {
     // Its sandbox cannot be set up by root, and it would end the program.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The pages are plain, and drawing them in software also works where there is no GPU.
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
     // Neither its start-up report nor what a page prints belongs in the app's log.
     QLoggingCategory::setFilterRules("qt.webenginecontext=false\njs=false");
 }
