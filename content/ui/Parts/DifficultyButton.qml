@@ -17,7 +17,7 @@ Card {
 
     Heading {
         anchors.fill: parent
-        visible: root.sprite === ""
+        visible: root.sprite === "" && !root.locked
         text: root.level + 1
         size: 300
     }

@@ -8,7 +8,7 @@ Item {
     property string game: "Tag"
     readonly property var look: ({
             "Tag": ["TAG!", "Tag", 250, Theme.sun, "emoji:running-shoe"],
-            "RedLightGreenLight": ["RED LIGHT\nGREEN LIGHT", "Red Light Green Light", 104, Theme.grass, "emoji:vertical-traffic-light"],
+            "RedLightGreenLight": ["RED LIGHT\nGREEN LIGHT", "Red Light Green Light", 96, Theme.grass, "emoji:vertical-traffic-light"],
             "Catch": ["CATCH!", "Catch", 180, Theme.coral, "emoji:american-football"]
         })[game]
     readonly property real unit: width / 1100

@@ -20,7 +20,7 @@ Panel {
         pose: root.lesson[root.swapped ? 3 : 2]
     }
     Heading {
-        x: coach.x + coach.width + 30
+        x: coach.x + coach.width + 64
         y: 20
         width: parent.width - x - 130
         height: parent.height - 40

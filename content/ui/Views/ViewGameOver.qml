@@ -15,6 +15,7 @@ Item {
     anchors.fill: parent
 
     GameBackdrop {
+        landShare: Display.portrait ? 0.82 : 0.62
         game: root.game
     }
     GameLogo {
@@ -102,16 +103,18 @@ Item {
             anchors.centerIn: parent
             width: parent.width - 80
         }
-        Row {
+        Item {
             objectName: "skillFlow"
-            anchors.centerIn: parent
-            spacing: 30
+            anchors.fill: parent
 
             Repeater {
                 model: 3
 
                 SkillMeter {
+                    required property int index
+
                     objectName: "skillMeter"
+                    x: (stage.width - width) / 2 + (index - 1) * (width + 30)
                     width: 390
                 }
             }

@@ -12,7 +12,7 @@ Item {
             "RedLightGreenLight": [["Green light: shake, tap or press Space to dance!", "emoji:green-circle", "Cheer", "Wave"],
                                    ["Red light: freeze and hold very still!", "emoji:stop-sign", "Whistle", "Idle"]],
             "Catch": [["Shake or press Space to jump for the footballs.", "emoji:american-football", "Crouch", "Cheer"],
-                      ["Grab the coins, but dodge the water balloons!", "emoji:droplet", "PointLeft", "Point"]]
+                      ["Tap a side, or use the arrows, to move. Dodge the balloons!", "emoji:droplet", "PointLeft", "Point"]]
         })[game]
 
     anchors.fill: parent

@@ -26,7 +26,10 @@ void SkillFlow::OnCreated() {
     _header->SetActive(false);
     for (size_t index = 0; index < _meters.size(); ++index) {
         _meters[index]->OnStartHideAnimation.Add(*this, [this] { HideHeaderText(); });
-        _meters[index]->OnAnimationFinished.Add(*this, [this, index] { PlayMeter(index + 1); });
+        _meters[index]->OnAnimationFinished.Add(*this, [this, index] {
+            _meters[index]->SetActive(false);
+            PlayMeter(index + 1);
+        });
     }
 }
 
@@ -47,6 +50,7 @@ void SkillFlow::Play(Action pOnFinished) {
     _onFinished = std::move(pOnFinished);
     _skillFlowObject->SetActive(true);
     for (const auto& meter : _meters) {
+        meter->SetActive(false);
         meter->Object().SetLocalScale(0);
         meter->Object().DockTo(_spotlight.Get());
     }
@@ -57,6 +61,7 @@ void SkillFlow::PlayMeter(size_t pIndex) {
     if (pIndex == SKILL_TRACKS.size())
         return SkillBarsFinished();
     CheckLevel(SKILL_TRACKS[pIndex]);
+    _meters[pIndex]->SetActive(true);
     _meters[pIndex]->StartAnimation(Vec3::All(1));
 }
 
@@ -102,6 +107,7 @@ void SkillFlow::HideHeaderText() {
 // The meters go to their places in the layout, so turning the screen needs no part in this.
 void SkillFlow::SkillBarsFinished() {
     for (const auto& meter : _meters) {
+        meter->SetActive(true);
         Tweens().Scale(meter, 1, RETURN_SECONDS);
         Tweens().MoveTo(meter, nullptr, SPREAD_SECONDS).Delay(SPREAD_AT);
     }

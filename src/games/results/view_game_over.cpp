@@ -109,6 +109,7 @@ void ViewGameOver::SetupAvatar(bool pWon) {
     const auto& celebrations = Defines::AvatarCelebrations;
     const size_t chosen = Player().CurrentSelectedCelebration();
     controller->SetAnimationsToPlay({celebrations[chosen < celebrations.size() ? chosen : 0]}, true);
+    controller->PlayNextAnimation();
     PlayEasterEggConfetti();
 }
 
