@@ -81,8 +81,8 @@ TEST(Results, DecideTheOutcomeAndSaveARecordAtOnce) {
 
 TEST(Results, RaiseTheSkillsAndReachOkThoughTheScreenKeepsTurning) {
     const UserDataPtr user = Sample::NewPlayer();
-    user->ScoreAwarded = 100;
-    user->SpeedProgress = 95;
+    user->ScoreAwarded = 40;
+    user->SpeedProgress = 98;
     App app({.users = {user}});
     const size_t dances = app.Become(0).Player().UnlockedCelebrationsList().size();
     app.Open(ViewName::ViewGameOver, ViewGameOverData{GameID::Tag, false, true});
@@ -92,9 +92,9 @@ TEST(Results, RaiseTheSkillsAndReachOkThoughTheScreenKeepsTurning) {
     }
     const UserData stored = *app.Stored().users[0];
     EXPECT_EQ(std::tie(stored.SpeedLevel, stored.SpeedProgress, stored.BalanceProgress, stored.StrengthProgress),
-              std::tuple(1, 5, 6, 3));
+              std::tuple(1, 2, 2, 1));
     EXPECT_EQ(stored.UnlockedCelebrationsList->size(), dances + 1);
-    EXPECT_EQ(app.Player().TotalPlayPointsAllTime(), 100);
+    EXPECT_EQ(app.Player().TotalPlayPointsAllTime(), 40);
     app.Press("Okay");
     app.WaitForView(ViewName::ViewGameLobbies);
 }

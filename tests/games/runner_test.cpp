@@ -42,6 +42,10 @@ struct Race {
 struct Conditions {
     float framesPerSecond;
     ScriptedRunner::Style style;
+
+    friend void PrintTo(const Conditions& pConditions, std::ostream* pOut) {
+        *pOut << (pConditions.style.tilts ? "TiltAt" : "KeysAt") << pConditions.framesPerSecond;
+    }
 };
 
 class FairRunner : public testing::TestWithParam<Conditions> {

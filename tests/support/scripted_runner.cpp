@@ -10,6 +10,7 @@ constexpr float SIGHT = 20;
 /// How far beyond an obstacle the runner must be before it leaves its lane.
 constexpr float CLEARANCE = 0.6f;
 constexpr float FIRM_TILT = 0.6f;
+constexpr Vec2 MIDDLE{0.5f, 0.5f};
 
 int LaneOf(const Component& pItem) {
     return RoundToInt(pItem.Object().Position().x / Segment::LANE_SIZE);
@@ -76,7 +77,7 @@ void ScriptedRunner::Act() {
     if (wanted != lane && !_style.tilts)
         Hit(wanted < lane ? KeyCode::LeftArrow : KeyCode::RightArrow);
     else if (wanted == lane && _warnedAt && Time::SinceStart() >= *_warnedAt + _style.reactionSeconds)
-        Hit(KeyCode::Space);
+        _style.tilts ? _app.Tap(MIDDLE) : Hit(KeyCode::Space);
 }
 
 void ScriptedRunner::PlayUntil(const std::function<bool()>& pCondition, float pSeconds) {

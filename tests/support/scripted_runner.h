@@ -8,8 +8,8 @@ namespace Quillon::Kinetra {
 /// Opens the runner for the first player, and returns during its countdown.
 Tag& OpenRunner(App& pApp, int pDifficulty);
 
-/// Plays the runner with what a child has: it sees the lanes ahead, steers with the arrow keys or by tilting, and
-/// presses Space when it is warned.
+/// Plays the runner with what a child has: it sees the lanes ahead, and answers the warnings. It uses the arrow
+/// keys and Space, or tilts and taps.
 class ScriptedRunner final : Owner {
 public:
     struct Style {
