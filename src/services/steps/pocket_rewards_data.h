@@ -9,6 +9,9 @@ namespace Quillon::Kinetra {
 class PocketRewardsData final : public Component {
 public:
     Fitness::IFitnessManager& FitnessManager() const { return *_fitnessManager; }
+    void SetFitnessManager(std::unique_ptr<Fitness::IFitnessManager> pManager) {
+        _fitnessManager = std::move(pManager);
+    }
 
 private:
     void OnCreated() override;

@@ -1,0 +1,68 @@
+#include "data/user_proxy.h"
+#include "engine/io/preferences.h"
+#include "services/web/age_gate_tokens.h"
+#include "support/app.h"
+
+namespace Quillon::Kinetra {
+
+namespace {
+
+class AgeGate : public testing::Test {
+protected:
+    void Open(QDate pToday, QDate pPreset = {}) {
+        app.Become(0).SetNow(QDateTime(pToday, QTime(12, 0)));
+        answer.reset();
+        const auto token = std::make_shared<PopupAgeGate_Token>();
+        token->RequestBody = pPreset;
+        token->Callback = [this](bool pIsOfAge) { answer = pIsOfAge; };
+        app.Open(token);
+    }
+
+    App app{{.users = {Sample::NewPlayer()}}};
+    std::optional<bool> answer;
+};
+
+TEST_F(AgeGate, JudgesTheDateShownAndStoresTheAnswer) {
+    struct Case {
+        QDate today, preset;
+        std::vector<std::string> presses;
+        bool isOfAge;
+    };
+    const Case cases[] = {
+        {{2024, 5, 10}, {}, {}, false},
+        {{2024, 5, 10}, {2011, 5, 10}, {}, true},
+        {{2024, 5, 10}, {2011, 5, 10}, {"Next day"}, false},
+        {{2024, 2, 29}, {2011, 2, 28}, {}, true},
+        {{2024, 2, 29}, {2011, 3, 1}, {}, false},
+        // The 31st of a month that has none: an adult is let in and a child is not.
+        {{2024, 5, 31}, {}, {"Previous month", "Next year"}, true},
+        {{2024, 5, 10}, {2011, 3, 31}, {"Next month", "Next year"}, false},
+    };
+    for (const Case& given : cases) {
+        SCOPED_TRACE(&given - cases);
+        Open(given.today, given.preset);
+        for (const auto& name : given.presses)
+            app.Press(name);
+        app.Press("Okay");
+        EXPECT_EQ(answer, given.isOfAge);
+        EXPECT_EQ(app.Stored().users.at(0)->IsOfAge, given.isOfAge);
+    }
+}
+
+TEST_F(AgeGate, ClosingAnswersNothingAndATemporaryPlayersAnswerIsAPreference) {
+    app.SetHand(Hand::Keyboard);
+    Open({2024, 5, 10}, {1990, 1, 1});
+    app.Key(KeyCode::Escape);
+    EXPECT_EQ(app.TopPopup(), PopupName::NONE);
+    EXPECT_FALSE(answer);
+
+    Open({2024, 5, 10}, {1990, 1, 1});
+    app.Player().GetUser()->IsTempUser = true;
+    app.Press("Okay");
+    EXPECT_EQ(Preferences::GetInt("tempuserisofage"), 1);
+    EXPECT_FALSE(app.Stored().users.at(0)->IsOfAge);
+}
+
+} // namespace
+
+} // namespace Quillon::Kinetra
