@@ -2,6 +2,7 @@
 
 #include "frontend/home/view_home.h"
 #include "frontend/profile/view_my_profile.h"
+#include "frontend/rewards/module.h"
 #include "frontend/settings/help_popups.h"
 #include "frontend/settings/popup_settings.h"
 #include "frontend/team_select/view_team_select.h"
@@ -33,6 +34,8 @@ void RegisterFrontend() {
     Templates::Register<PopupSettings>("PopupSettingsNoUser");
     Templates::Register<PopupAccessibility>("PopupAccessibility");
     Templates::Register<PopupTutorialAccessibility>("PopupTutorialAccessibility");
+
+    RegisterRewards();
 }
 
 } // namespace Quillon::Kinetra
