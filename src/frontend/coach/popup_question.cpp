@@ -1,5 +1,6 @@
 #include "frontend/coach/popup_question.h"
 
+#include "engine/core/text.h"
 #include "engine/io/preferences.h"
 
 namespace Quillon::Kinetra {

@@ -1,6 +1,7 @@
 #include "frontend/rewards/popup_loot_box.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/text.h"
 #include "engine/io/preferences.h"
 #include "frame/helpers/helpers.h"
 #include "shared/costume_draw.h"
