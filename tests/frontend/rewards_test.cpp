@@ -98,7 +98,7 @@ TEST_F(Rewards, NothingToPayAndTemporaryPlayersCompleteAtOnce) {
 TEST_F(Rewards, ALootBoxForAProfileDrawsItsCostumeAndAnswersOnce) {
     int answers = 0;
     Mediator::RequestPopup(
-        PopupName::PopupLootBox, [&](const PopupToken&) { ++answers; }, app.Stored().users.at(0));
+        PopupName::PopupLootBox, [&](const PopupToken&) { ++answers; }, app.Profiles().at(0));
     app.Press("Close");
     EXPECT_EQ(answers, 1);
     EXPECT_EQ(Reloaded().GetNewOutfits().size(), 1u);
@@ -106,7 +106,7 @@ TEST_F(Rewards, ALootBoxForAProfileDrawsItsCostumeAndAnswersOnce) {
 
     app.Player().AddAllUnlockables();
     Mediator::RequestPopup(
-        PopupName::PopupLootBox, [&](const PopupToken&) { ++answers; }, app.Stored().users.at(0));
+        PopupName::PopupLootBox, [&](const PopupToken&) { ++answers; }, app.Profiles().at(0));
     app.Advance(1.2f);
     EXPECT_EQ(answers, 2);
 }

@@ -13,7 +13,7 @@ Sample::Store OneFullPlayer() {
     player->LootTarget = 1;
     player->ScoreTotal = 2600;
     player->AchievementsToBeViewed = {1};
-    return {.users = {player}};
+    return {.users = {player}, .parent = Sample::Parent(App::StartTime())};
 }
 
 TEST(Gallery, RewardsSteps) {

@@ -49,7 +49,7 @@ void ViewAchievements::OnEnterUse() {
 }
 
 void ViewAchievements::BuildPages() {
-    for (const auto achievement : EnumValues<Defines::Achievements>()) {
+    for (const auto& [achievement, thresholds] : Defines::AchievementThresholds) {
         const int place = static_cast<int>(achievement) % ACHIEVEMENTS_PER_PAGE;
         if (place == 0)
             _pages.emplace_back(Templates::Instantiate<PageAnimationHandler>("UI/Rewards/AchievementPage", _pageRoot));
