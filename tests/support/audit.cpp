@@ -66,7 +66,7 @@ public:
         }
         if (pItem.clip()) {
             pClip &= pItem.mapRectToScene(pItem.boundingRect());
-            pScrolls |= pItem.inherits("QQuickFlickable");
+            pScrolls |= pItem.inherits("QQuickFlickable") || pItem.property("followsFocus").toBool();
         }
         for (QQuickItem* child : pItem.childItems())
             Visit(*child, pClip, pOpacity, pScrolls);

@@ -2,7 +2,8 @@ import QtQuick
 import Kinetra.Kit
 
 TraySelector {
-    cardSize: Qt.size(430, 320)
+    cardSize: Qt.size(440, 340)
+    inset: Theme.rim
     picture.mode: Picture.Crop
     picture.radius: 38
 }

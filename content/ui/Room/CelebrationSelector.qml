@@ -1,6 +1,6 @@
 import QtQuick
 
 TraySelector {
-    cardSize: Qt.size(430, 330)
+    cardSize: Qt.size(430, 356)
     cardColor: locked ? "#A9C0E0" : "#D9C6FF"
 }

@@ -2,6 +2,6 @@ import QtQuick
 import Kinetra.Kit
 
 TraySelector {
-    cardSize: Qt.size(264, 330)
+    cardSize: Qt.size(276, 356)
     picture.mode: Picture.Crop
 }

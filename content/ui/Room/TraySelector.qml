@@ -8,7 +8,7 @@ Item {
     property bool locked
     property bool isNew
     property alias picture: picture
-    // The size of what is shown, and of the card behind it.
+    property real inset: 0
     property size cardSize
     property color cardColor: locked ? "#A9C0E0" : Theme.ice
 
@@ -40,7 +40,9 @@ Item {
             Slab {
                 anchors.fill: parent
                 radius: button.radius
-                color: button.checked ? Theme.sun : root.cardColor
+                color: button.checked ? Theme.white : root.cardColor
+                rimColor: button.checked ? Theme.sun : Theme.white
+                lipColor: Theme.lipOf(button.checked ? Theme.sun : root.cardColor)
                 sunk: button.down
 
                 Picture {
@@ -54,7 +56,7 @@ Item {
                     id: picture
                     objectName: "picture"
                     anchors.fill: parent
-                    anchors.margins: Theme.rim
+                    anchors.margins: root.inset
                     silhouette: root.locked
                 }
             }

@@ -22,8 +22,8 @@ Item {
     Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: root.floorY - height
-        width: height * 0.6
-        height: Display.portrait ? Math.min(1100, root.floorY - 380) : 780
+        width: height * 0.66
+        height: Display.portrait ? Math.min(980, root.floorY - 480) : 700
 
         RoomAvatar {
             objectName: "avatar"
@@ -63,5 +63,7 @@ Item {
     }
     AvatarStudio {
         objectName: "thumbnailRenderer"
+        width: 420
+        height: width
     }
 }

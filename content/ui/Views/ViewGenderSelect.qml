@@ -9,13 +9,13 @@ Item {
 
     Scenery {
         kind: "stadium"
-        landShare: Display.portrait ? 0.62 : 0.8
+        landShare: Display.portrait ? 0.62 : 0.68
     }
     Item {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: (Display.portrait ? root.height * 0.72 : root.height - 330) - height
+        y: (Display.portrait ? root.height * 0.78 : root.height - 330) - height
         width: 620
-        height: Display.portrait ? 1000 : 800
+        height: Display.portrait ? 940 : 760
 
         Candidate {
             objectName: "candidate"
