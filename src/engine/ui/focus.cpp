@@ -38,6 +38,14 @@ bool Scrolls(const QQuickItem& pItem) {
     return pItem.inherits("QQuickFlickable");
 }
 
+/// It has slid out of an item that follows the focus, and may lie under other controls.
+bool HasSlidAway(const ElementItem& pElement) {
+    for (const QQuickItem* view = pElement.parentItem(); view; view = view->parentItem())
+        if (view->property("followsFocus").toBool())
+            return !view->contains(view->mapFromScene(pElement.SceneRect().center()));
+    return false;
+}
+
 void Collect(QQuickItem& pItem, Context pContext, std::vector<Found>& pFound) {
     if (!pItem.isVisible() || pItem.opacity() < LEAST_OPACITY)
         return;
@@ -257,7 +265,7 @@ void Focus::Move(KeyCode pArrow) {
     qreal least = std::numeric_limits<qreal>::max();
     for (ElementItem* stop : Stops()) {
         const auto distance = Distance(_current->SceneRect(), stop->SceneRect(), pArrow);
-        if (stop->IsControl() && distance && *distance < least) {
+        if (stop->IsControl() && distance && *distance < least && !HasSlidAway(*stop)) {
             least = *distance;
             best = stop;
         }
