@@ -39,6 +39,8 @@ TEST(Gallery, AvatarRoomOfANewPlayer) {
 }
 
 TEST(Gallery, AvatarRoomArt) {
+    if (qEnvironmentVariableIsEmpty("KINETRA_GALLERY"))
+        GTEST_SKIP() << "a contact sheet";
     struct Sheet final : Component {
         BoundList<Image> backgrounds{this, "background"};
         BoundList<ComponentAvatarButton> portraits{this, "portrait"};

@@ -15,8 +15,6 @@ class ViewAvatarRoom final : public ViewOf<ViewAvatarRoomMediator> {
 public:
     enum class ProfileEditState { Outfit, Background, Celebration };
 
-    bool SwatchVisible() const { return _editStep == EditStep::Colours; }
-
 private:
     enum class EditStep { Closed, Gender, Colours };
 
