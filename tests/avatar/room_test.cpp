@@ -158,12 +158,14 @@ TEST(AvatarRoom, TheRowFollowsTheFocusAndTurningKeepsTheWornOutfit) {
 TEST(AvatarRoom, ArrowKeysPassOverThumbnailsThatLieUnderTheTabs) {
     Room room(Wearing("Pirate"), {.hand = Hand::Keyboard});
     room.app.TabTo("Outfits");
+    room.Settle();
+    const int page = room.Tray().CurrentPage();
     for (const char* next : {"Rooms", "Dances"}) {
         room.app.Key(KeyCode::RightArrow);
         EXPECT_TRUE(room.app.Find(next)->focused) << next;
     }
     room.app.Key(KeyCode::RightArrow);
-    EXPECT_EQ(room.Tray().CurrentPage(), 1);
+    EXPECT_EQ(room.Tray().CurrentPage(), page);
 }
 
 TEST(AvatarRoom, TheScreenReaderAlwaysComesBack) {

@@ -27,7 +27,7 @@ TEST(AnimationEventHandler, ShowsTheWhistleOnlyBetweenItsEvents) {
     SceneObject& referee = ModelAsset::Parse("Referee", "part Whistle {\nsphere size=0.1\n}")->Instantiate(stage);
     referee.AddComponent<AnimationEventHandler>();
     referee.GetComponent<Animator>()->SetController(AnimatorController::Parse(
-        "Referee", "clip Blow length=1 {\nevent 0.3 SetWhistleActivity1\nevent 0.6 SetWhistleActivity0\n}"));
+        "Referee", "clip Blow length=1 {\nkey 0\nevent 0.3 SetWhistleActivity1\nevent 0.6 SetWhistleActivity0\n}"));
     for (const bool shown : {false, true, false}) {
         driver.Advance(0.25f);
         EXPECT_EQ(referee.FindChild("Whistle")->ActiveSelf(), shown);

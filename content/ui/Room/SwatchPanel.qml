@@ -58,7 +58,7 @@ Panel {
                 }
                 Tick {
                     anchors.centerIn: parent
-                    width: 72
+                    width: 90
                     visible: swatch.checked
                     color: Theme.white
                 }

@@ -8,7 +8,7 @@ Item {
 
     // Every background is a square with a rug this far down it. The avatar stands on the rug.
     readonly property real rugShare: 0.6475
-    readonly property real floorY: Display.portrait ? height * rugShare - 30 : height - 470
+    readonly property real floorY: Display.portrait ? Math.min(height * rugShare - 30, height - 790) : height - 510
 
     anchors.fill: parent
 
@@ -23,7 +23,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: root.floorY - height
         width: height * 0.66
-        height: Display.portrait ? Math.min(980, root.floorY - 480) : 700
+        height: Display.portrait ? Math.min(980, root.floorY - 480) : 680
 
         RoomAvatar {
             objectName: "avatar"

@@ -29,9 +29,9 @@ void ComponentColourChange::SetupIcon(Color pColour) {
 void ComponentColourChange::SetChosen(bool pChosen) {
     _button->SetChecked(pChosen);
     _growth.Kill();
-    Object().SetLocalScale(1);
+    _swatchIcon->Object().SetLocalScale(1);
     if (pChosen)
-        _growth = Tweens().Scale(*this, CHOSEN_SCALE, CHOSEN_SECONDS).Ease(Ease::OutElastic);
+        _growth = Tweens().Scale(_swatchIcon, CHOSEN_SCALE, CHOSEN_SECONDS).Ease(Ease::OutElastic);
 }
 
 void SwatchPanel::OnCreated() {
