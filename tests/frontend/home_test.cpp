@@ -1,6 +1,6 @@
 #include "data/user_proxy.h"
 #include "frame/bus/relay_mediator.h"
-#include "support/app.h"
+#include "support/home.h"
 
 namespace Quillon::Kinetra {
 namespace {
@@ -41,6 +41,7 @@ TEST(Home, AGameIsEnteredByTheWayThatSuitsThePlayersHands) {
     for (const auto& [hand, withKeyboard, view] : cases) {
         App app(Family({Sample::NewPlayer()}), {.hand = hand});
         app.Become(0).Open(ViewName::ViewHome);
+        SkipGreeting(app);
         const Scope scope;
         ViewTokenPtr request;
         const auto spy = std::make_shared<RelayMediator>("Spy", scope);
@@ -80,6 +81,7 @@ TEST(Home, TheNudgeComesBeforeSettingsAndNeverFollowsThePlayerOut) {
 TEST(Home, ArrowKeysRunAlongTheListAndIntoTheTopBar) {
     App app(Family({Sample::FullPlayer(0, App::StartTime())}), {.width = 1280, .height = 720, .hand = Hand::Keyboard});
     app.Become(0).Open(ViewName::ViewHome);
+    SkipGreeting(app);
     const auto after = [&](std::string_view pStart, KeyCode pKey) {
         app.TabTo(pStart);
         app.Key(pKey);
@@ -91,6 +93,25 @@ TEST(Home, ArrowKeysRunAlongTheListAndIntoTheTopBar) {
     app.Turn();
     EXPECT_EQ(after("Workouts", KeyCode::DownArrow), "Check In");
     EXPECT_EQ(after("Activity Plan", KeyCode::UpArrow), "Avatar Room");
+}
+
+TEST(MyProfile, ShowsTheActivePlayerAndItsPanelsReturnAfterTheSettings) {
+    const UserDataPtr full = Sample::FullPlayer(0, App::StartTime());
+    full->NewCelebrationsString = "7";
+    App app(Family({full, Sample::NewPlayer(1)}));
+    for (const int slot : {0, 1}) {
+        app.Become(slot).Open(ViewName::ViewMyProfile);
+        EXPECT_EQ(app.Shows("3,400"), slot == 0) << app.Describe();
+        EXPECT_EQ(Scene::Find("newItemsBadge")->ActiveSelf(), slot == 0);
+    }
+    for (const std::string_view detour : {"", "Accessibility", "Parent Dashboard"}) {
+        app.Press("Settings");
+        EXPECT_FALSE(Scene::Find("skillPanel")->ActiveSelf());
+        if (!detour.empty())
+            app.Press(detour);
+        app.Press("Close");
+        EXPECT_TRUE(app.Find("View All Achievements")) << detour;
+    }
 }
 
 TEST(Tours, TheHomeTourKeepsItsPageWhenTurnedAndCannotBeSkippedThrough) {

@@ -1,7 +1,7 @@
 #include "data/user_proxy.h"
 #include "frontend/top_bar/persistent_hud.h"
 #include "services/audio/audio_manager.h"
-#include "support/app.h"
+#include "support/home.h"
 #include "support/tracked_events.h"
 
 namespace Quillon::Kinetra {
@@ -23,7 +23,7 @@ TEST(Settings, SoundChoicesBelongToThePlayerAndThoseOfNobodyGoToTheNext) {
     app.Press("Close");
 
     app.Press("Continue as player 1");
-    app.WaitForView(ViewName::ViewHome);
+    SkipGreeting(app);
     app.Press("Settings");
     app.Press("Sound Effects");
     EXPECT_FALSE(app.Find("Music")->checked || app.Find("Sound Effects")->checked);
@@ -42,9 +42,10 @@ TEST(Settings, OpensWithoutATeamAndGivesTheCoachBack) {
     const UserDataPtr player = Sample::NewPlayer();
     player->TeamAbbreviation.clear();
     App app(Players({player}));
+    app.ExpectError("The team passed to the outfit is null.");
     app.Become(0).Open(ViewName::ViewHome);
+    SkipGreeting(app);
     const PersistentHUD& hud = *Scene::FindComponent<PersistentHUD>();
-    app.AdvanceUntil([&] { return hud.IsCoachActive(); });
 
     app.Press("Settings");
     app.Press("Accessibility");

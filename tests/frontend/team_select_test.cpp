@@ -1,5 +1,5 @@
 #include "data/user_proxy.h"
-#include "support/app.h"
+#include "support/home.h"
 #include "support/tracked_events.h"
 
 namespace Quillon::Kinetra {
@@ -7,9 +7,9 @@ namespace {
 
 TEST(TeamSelect, ANewProfileIsSavedOnlyWhenItsTeamIsConfirmed) {
     App app({.users = {Sample::NewPlayer(0)}});
-    app.WaitForView(ViewName::ViewUserSelect);
     TrackedEvents events;
     const auto arrive = [&] {
+        app.WaitForView(ViewName::ViewUserSelect);
         app.Press("New player, player 2");
         app.WaitForView(ViewName::ViewTeamSelect);
         app.Press("Continue");
@@ -37,7 +37,7 @@ TEST(TeamSelect, AReturningPlayerFindsTheirTeamMarkedAndGoesBackWhereTheyWere) {
     App app({.users = {Sample::NewPlayer()}, .parent = Sample::Parent(App::StartTime())});
     app.WaitForView(ViewName::ViewUserSelect);
     app.Press("Continue as player 1");
-    app.WaitForView(ViewName::ViewHome);
+    SkipGreeting(app);
     const std::string team = app.Player().Team()->Name;
 
     for (const char* leave : {"Back", "Confirm"}) {
@@ -48,7 +48,7 @@ TEST(TeamSelect, AReturningPlayerFindsTheirTeamMarkedAndGoesBackWhereTheyWere) {
         EXPECT_TRUE(app.Find("Confirm"));
         app.Press("Dozeville Sloths");
         app.Press(leave);
-        app.WaitForView(ViewName::ViewHome);
+        SkipGreeting(app);
     }
     EXPECT_EQ(app.Stored().users[0]->TeamAbbreviation, "SLO");
 }

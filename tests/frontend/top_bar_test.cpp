@@ -1,7 +1,7 @@
 #include "data/user_proxy.h"
 #include "frame/assets/asset_manager.h"
 #include "frontend/top_bar/persistent_hud.h"
-#include "support/app.h"
+#include "support/home.h"
 #include "support/tracked_events.h"
 
 namespace Quillon::Kinetra {
@@ -19,6 +19,15 @@ std::vector<std::string> CoachLines(const App& pApp) {
     std::vector<std::string> lines = pApp.played;
     std::erase_if(lines, [](const std::string& pClip) { return !pClip.starts_with("Coach_"); });
     return lines;
+}
+
+/// Makes the home screen's next draw the one that brings a question.
+void SeedForAQuestion() {
+    unsigned seed = 0;
+    do
+        Random::Generator().seed(++seed);
+    while (Random::Range(0, ViewHomeMediator::QUESTION_CHANCE) != 1);
+    Random::Generator().seed(seed);
 }
 
 TEST(TopBar, ArrangesItselfForEachViewAndIsDeafDuringAChange) {
@@ -91,6 +100,7 @@ TEST(Coach, SaysGoodMorningOnlyBeforeTen) {
 TEST(LinksDropdown, OpensOnceFollowsTheScreenAndClosesWithItsView) {
     App app(OnePlayer(), {.width = 1280, .height = 720});
     app.Become(0).Open(ViewName::ViewHome);
+    SkipGreeting(app);
     TrackedEvents events;
     app.Press("Links");
     app.Press("Links");
@@ -110,6 +120,7 @@ TEST(LinksDropdown, OpensOnceFollowsTheScreenAndClosesWithItsView) {
     app.Advance(0.6f);
     EXPECT_FLOAT_EQ(Scene::Find("dropdownBody")->Size().y, 2400);
     app.Open(ViewName::ViewHome);
+    SkipGreeting(app);
     EXPECT_TRUE(app.Find("Workouts"));
 
     app.Press("Links");
@@ -136,10 +147,11 @@ TEST(AchievementNotice, ShowsOnceAndWhatWaitedForItFollowsAtOnce) {
         ++closings;
         EXPECT_FALSE(TopBar::Get().isNotificationActive);
     });
+    SeedForAQuestion();
     app.Key(KeyCode::Escape);
     app.Advance(0.2f);
     EXPECT_EQ(closings, 1);
-    EXPECT_TRUE(app.TopPopup() == PopupName::PopupQuestion || CoachLines(app).size() == 1);
+    EXPECT_EQ(app.TopPopup(), PopupName::PopupQuestion);
     EXPECT_FALSE(app.Stored().users[0]->HasNotificationAvailable);
 }
 

@@ -39,6 +39,7 @@ TEST(UserSelect, SavedProfilesKeepTheirSlotsAndLeadOnFromWhereTheyStopped) {
     EXPECT_TRUE(app.Player().Team());
     app.Press("Continue");
     app.Press("Back");
+    app.WaitForView(ViewName::ViewUserSelect);
     app.Press("Continue as player 5");
     app.WaitForView(ViewName::ViewHome);
     EXPECT_EQ(app.Player().GetIndex(), 4);

@@ -3,6 +3,7 @@
 #include "frame/bus/mediator.h"
 #include "shared/user_selection_tokens.h"
 #include "support/gallery.h"
+#include "support/home.h"
 
 namespace Quillon::Kinetra {
 
@@ -54,12 +55,14 @@ TEST(Gallery, FirstLaunch) {
 TEST(Gallery, UserSelect) {
     App app(Family());
     app.WaitForView(ViewName::ViewUserSelect);
+    app.Advance(0.5f);
     Shoot(app, "ViewUserSelect");
     ShootPopup(app, PopupName::PopupSettingsNoUser);
     ShootPopup(app, PopupName::PopupUserSelection,
                PopupUserSelectionRequestBody{true, "SELECT PLAYERS", "Who belongs to this group?", "Link",
                                              app.Profiles()});
     app.Open(std::make_shared<ViewUserSelectToken>(true));
+    app.Advance(0.5f);
     Shoot(app, "ViewUserSelect-group");
     app.Press("Continue as player 1");
     app.WaitForView(ViewName::ViewHome);
@@ -68,12 +71,13 @@ TEST(Gallery, UserSelect) {
 
 TEST(Gallery, Home) {
     App app(Family());
-    app.Become(1).Open(ViewName::ViewHome);
-    app.Advance(2);
-    Shoot(app, "ViewHome");
-    app.Become(0).Open(ViewName::ViewHome);
-    app.Advance(2);
-    Shoot(app, "ViewHome-plan");
+    for (const int slot : {1, 0}) {
+        app.Become(slot).Open(ViewName::ViewHome);
+        SkipGreeting(app);
+        SendNotification(Notifications::PERSISTENT_HUD_COACH_MOMENT, "Greeting");
+        app.Advance(1.5f);
+        Shoot(app, slot == 1 ? "ViewHome" : "ViewHome-plan");
+    }
     app.Advance(3);
     app.Press("Links");
     app.Advance(1);

@@ -6,7 +6,7 @@ import "../Parts"
 Item {
     id: root
 
-    readonly property real bubbleWidth: Math.min(1500, width - 440 - Theme.margin)
+    readonly property real bubbleWidth: Math.min(1500, width - 480 - Theme.margin)
 
     anchors.fill: parent
 
@@ -22,12 +22,12 @@ Item {
     }
     Item {
         objectName: "speechMount"
-        x: 440 + root.bubbleWidth / 2
+        x: 480 + root.bubbleWidth / 2
         y: root.height - 130
     }
     Item {
         objectName: "speechOrigin"
-        x: 440 + root.bubbleWidth / 2
+        x: 480 + root.bubbleWidth / 2
         y: root.height + 420
     }
     Coach {

@@ -32,7 +32,7 @@ Item {
         anchors.margins: -root.reach
         radius: root.reach + ring.radius
         color: "transparent"
-        border.color: Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, 0.8)
+        border.color: Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, 0.85)
         border.width: root.reach
     }
     Rectangle {

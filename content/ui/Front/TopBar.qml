@@ -35,10 +35,11 @@ Item {
                 y: 50
                 width: Display.portrait ? Math.min(right.x, root.width - x + 70) - 70 - x : root.width - 2 * inset
                 height: 164
-                size: Display.portrait ? Theme.textBody : 84
+                size: Display.portrait ? Theme.textLarge : 84
                 bold: true
                 color: root.headerColour
-                fontSizeMode: Text.Fit
+                wrapMode: Text.NoWrap
+                fontSizeMode: Text.HorizontalFit
 
                 Slab {
                     z: -1

@@ -18,7 +18,18 @@ Item {
     property var spotlight: []
 
     readonly property bool lit: spotlight.length > 0
-    readonly property bool low: !lit || height - spotlight[3] > Math.min(400, spotlight[1])
+    // The coach's room: the largest of the four beside the spotlight. A low strip at the bottom will do on a wide screen.
+    readonly property bool strip: lit && !Display.portrait && height - spotlight[3] > 400
+    readonly property rect room: {
+        if (!lit)
+            return Qt.rect(0, 0, width, height)
+        if (strip)
+            return Qt.rect(0, height - 450, width, 450)
+        const [left, top, right, bottom] = spotlight
+        const rooms = [Qt.rect(0, 0, width, top), Qt.rect(0, bottom, width, height - bottom),
+                       Qt.rect(0, 0, left, height), Qt.rect(right, 0, width - right, height)]
+        return rooms.reduce((best, other) => other.width * other.height > best.width * best.height ? other : best)
+    }
 
     anchors.fill: parent
     onPageIndexChanged: coach.trigger = moves[pageIndex] ?? "Talk"
@@ -37,36 +48,33 @@ Item {
     Item {
         id: page
 
-        // With nothing to show, the coach has the middle of the screen.
+        // With nothing to show on an upright screen, he stands large beneath his bubble.
         readonly property bool stacked: !root.lit && Display.portrait
 
         objectName: "page"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: !root.lit ? (root.height - height) / 2 : root.low ? root.height - height : 30
-        width: Math.min(root.lit ? 2400 : 2000, root.width - 80)
-        height: stacked ? 1640 : !root.lit ? 1140 : Display.portrait ? 620 : 450
+        x: root.room.x + (root.room.width - width) / 2
+        y: root.room.y + (root.room.height - height) / 2
+        width: Math.min(root.strip ? 2400 : 2000, root.room.width - 110)
+        height: root.strip ? root.room.height : stacked ? 1640 : Math.min(1140, root.room.height - 80, Math.max(700, width * 0.57))
 
         Coach {
             id: coach
             x: page.stacked ? 60 : 0
             y: page.stacked ? page.height - height : 0
-            height: !root.lit ? 1140 : root.low && !Display.portrait ? 680 : page.height
+            height: root.strip ? 680 : page.stacked ? 1140 : page.height
         }
         SpeechBubble {
             id: bubble
             x: page.stacked ? (page.width - width) / 2 : coach.width
-            y: page.stacked ? coach.y - height - 20 : !root.lit ? 400 - height : Display.portrait ? 0 : (page.height - height) / 2
-            maximumWidth: page.stacked ? 1300 : page.width - coach.width - (root.lit && !Display.portrait ? next.width + 50 : 0)
+            y: page.stacked ? coach.y - height - 20 : root.strip ? (page.height - height) / 2 : Math.max(0, page.height * 0.35 - height)
+            maximumWidth: page.stacked ? 1300 : page.width - coach.width - (root.strip ? next.width + 50 : 0)
             textSize: root.lit ? Theme.textBody : 84
             text: root.line.replace(" Double tap to continue.", "")
         }
         Column {
             id: next
-
-            readonly property bool beside: root.lit && !Display.portrait
-
-            x: page.stacked ? page.width - width - 80 : beside ? bubble.x + bubble.width + 50 : Math.max(coach.width, bubble.x + bubble.width - width)
-            y: beside ? (page.height - height) / 2 : page.stacked ? page.height - 560 : bubble.y + bubble.height + 30
+            x: page.stacked ? page.width - width - 80 : bubble.x + bubble.width + (root.strip ? 50 : -width)
+            y: page.stacked ? page.height - 560 : root.strip ? (page.height - height) / 2 : bubble.y + bubble.height + 30
             spacing: 24
 
             // The whole screen is the button; this only looks the part.

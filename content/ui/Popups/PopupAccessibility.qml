@@ -10,6 +10,7 @@ PopupFrame {
 
     Label {
         width: parent.width
+        bottomPadding: 20
         text: "Play by touch, keyboard or screen reader. With a screen reader, games slow down and call out what to do."
     }
     KeyHelp {

@@ -9,9 +9,27 @@ Item {
     property bool groupPlay
 
     component HomeCard: Card {
+        id: card
         width: list.cardWidth
         height: list.cardHeight
         textSize: Display.portrait ? 88 : width > 420 ? 70 : 58
+
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            x: card.width - width - 56
+            width: 130
+            height: width
+            radius: width / 2
+            visible: card.wide
+            color: card.color
+
+            Picture {
+                anchors.fill: parent
+                anchors.margins: 32
+                sprite: "icon:play-fill"
+                color: Theme.ink
+            }
+        }
     }
 
     anchors.fill: parent
@@ -26,7 +44,7 @@ Item {
         readonly property int count: Math.max(1, cards.visibleChildren.length)
         readonly property real share: ((Display.portrait ? height : width) - 2 * padding - (count - 1) * cards.spacing) / count
         readonly property real cardWidth: Display.portrait ? width - 180 : Math.max(340, Math.min(520, share))
-        readonly property real cardHeight: Display.portrait ? Math.max(250, Math.min(400, share)) : Math.min(660, cardWidth * 1.6)
+        readonly property real cardHeight: Display.portrait ? Math.max(240, Math.min(400, share)) : Math.min(660, cardWidth * 1.6)
         readonly property real padding: Display.portrait ? 36 : Theme.margin
 
         objectName: "homeList"

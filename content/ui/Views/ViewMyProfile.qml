@@ -69,8 +69,7 @@ Item {
         objectName: "editAvatarButton"
         x: Display.portrait && root.roomHeight < 1200 ? root.width - width - Theme.margin : (root.width - width) / 2
         y: root.roomHeight - height - (Display.portrait ? 30 : Theme.margin)
-        text: "My Room"
-        spokenName: "Edit Avatar"
+        text: "Edit Avatar"
         icon: "emoji:t-shirt"
         textSize: Display.portrait ? Theme.textBody : Theme.textLarge
         preferred: true
