@@ -58,9 +58,9 @@ TEST(Gallery, UserSelect) {
     app.Advance(0.5f);
     Shoot(app, "ViewUserSelect");
     ShootPopup(app, PopupName::PopupSettingsNoUser);
-    ShootPopup(app, PopupName::PopupUserSelection,
-               PopupUserSelectionRequestBody{true, "SELECT PLAYERS", "Who belongs to this group?", "Link",
-                                             app.Profiles()});
+    ShootPopup(
+        app, PopupName::PopupUserSelection,
+        PopupUserSelectionRequestBody{true, "SELECT PLAYERS", "Who belongs to this group?", "Link", app.Profiles()});
     app.Open(std::make_shared<ViewUserSelectToken>(true));
     app.Advance(0.5f);
     Shoot(app, "ViewUserSelect-group");

@@ -1,0 +1,127 @@
+#include "data/user_proxy.h"
+#include "support/home.h"
+
+namespace Quillon::Kinetra {
+namespace {
+
+/// A new child on a new device, with one way of using it from start to finish.
+class FirstLaunch : public testing::TestWithParam<Hand> {
+protected:
+    void Go(std::string_view pControl, ViewName pView) {
+        app.Press(pControl);
+        app.WaitForView(pView);
+    }
+
+    void TakeTour(PopupName pTour, Defines::FTUX_View pLines) {
+        app.WaitForPopup(pTour);
+        for (const std::string& line : Defines::FTUX_VO_Callouts.at(pLines)) {
+            app.WaitFor(line);
+            if (GetParam() == Hand::ScreenReader) {
+                EXPECT_THAT(app.spoken, testing::Contains(line));
+            }
+            app.Press("Continue");
+        }
+        app.AdvanceUntil([&] { return app.TopPopup() != pTour; });
+    }
+
+    void CreatePlayer(std::string_view pSlot, std::string_view pTeam, std::string_view pGender) {
+        using Defines::FTUX_View;
+        Go(pSlot, ViewName::ViewTeamSelect);
+        TakeTour(PopupName::PopupFtux_TeamSelect, FTUX_View::TeamSelect);
+        app.Press(pTeam);
+        Go("Confirm", ViewName::ViewGenderSelect);
+        app.Press(pGender);
+        app.Press("Honey Skin");
+        Go("Confirm", ViewName::ViewHome);
+        TakeTour(PopupName::PopupFtux_ViewHome, FTUX_View::Home);
+        app.WaitForView(ViewName::ViewMyProfile);
+        TakeTour(PopupName::PopupFtux_ViewMyProfile, FTUX_View::MyProfile);
+        app.WaitForView(ViewName::ViewAvatarRoom);
+        TakeTour(PopupName::PopupFtux_ViewAvatarRoom, FTUX_View::AvatarRoom);
+        Go("Back", ViewName::ViewMyProfile);
+        Go("Back", ViewName::ViewHome);
+        app.WaitForPopup(PopupName::PopupChildAssessmentNotification);
+        app.Press("Okay");
+    }
+
+    void EarnALootBox() {
+        Go("Workouts", ViewName::ViewWorkoutsMenu);
+        Go("Squats", ViewName::ViewWorkout);
+        app.Press("Start");
+        app.Advance(35);
+        app.Press("Stop");
+        Go("Okay", ViewName::ViewWorkoutsMenu);
+        // The first workout of the day may bring a medal too.
+        app.AdvanceUntil([&] { return app.TopPopup() != PopupName::NONE; });
+        if (app.TopPopup() == PopupName::PopupNotification)
+            app.Press("Okay");
+        app.WaitForPopup(PopupName::PopupLootBox);
+        app.Press("Close");
+        app.Advance(5);
+    }
+
+    /// Everything that the home screen and My Profile say.
+    std::string ReadOwnScreens() {
+        SkipGreeting(app);
+        std::string said;
+        const auto read = [&] {
+            app.Advance(1);
+            for (const Driver::Element& element : app.Elements())
+                said += element.name + "\n";
+        };
+        read();
+        Go("Avatar Room", ViewName::ViewMyProfile);
+        read();
+        app.Press("Back");
+        SkipGreeting(app);
+        return said;
+    }
+
+    void ChangeUser() {
+        app.Press("Settings");
+        Go("Change User", ViewName::ViewUserSelect);
+    }
+
+    App app{{}, {.hand = GetParam()}};
+};
+
+TEST_P(FirstLaunch, FromTheFirstTourToALootBoxThatIsStillThereAfterARestart) {
+    app.WaitForView(ViewName::ViewUserSelect);
+    TakeTour(PopupName::PopupFtux_ViewUserSelect, Defines::FTUX_View::UserSelect);
+    CreatePlayer("New player, player 2", "Inkwell Octopuses", "Girl");
+    const size_t startingOutfits = app.Player().GetPlayerOwnedOutfits().size();
+    EarnALootBox();
+    const int points = app.Player().TotalPlayPointsAllTime();
+    EXPECT_GT(points, 0);
+    app.Press("Back");
+    const std::string firstChild = ReadOwnScreens();
+    EXPECT_THAT(firstChild, testing::HasSubstr("Avatar Room, new item available"));
+
+    app.Restart();
+    app.WaitForView(ViewName::ViewUserSelect);
+    app.Press("Continue as player 2");
+    EXPECT_EQ(ReadOwnScreens(), firstChild);
+    EXPECT_EQ(app.Player().TotalPlayPointsAllTime(), points);
+    EXPECT_EQ(app.Player().GetPlayerOwnedOutfits().size(), startingOutfits + 1);
+    EXPECT_EQ(app.Player().Team()->Name, "Inkwell Octopuses");
+    EXPECT_EQ(app.Player().Gender(), "Girl");
+
+    // A second child starts from nothing, and takes nothing from the first.
+    ChangeUser();
+    CreatePlayer("New player, player 1", "Dozeville Sloths", "Boy");
+    EXPECT_TRUE(app.Find("Next costume 0 percent"));
+    EXPECT_FALSE(app.Shows("new item"));
+    EXPECT_EQ(app.Player().TotalPlayPointsAllTime(), 0);
+    EXPECT_EQ(app.Player().GetPlayerOwnedOutfits().size(), startingOutfits);
+    ChangeUser();
+    app.Press("Continue as player 2");
+    EXPECT_EQ(ReadOwnScreens(), firstChild);
+}
+
+INSTANTIATE_TEST_SUITE_P(By, FirstLaunch, testing::Values(Hand::Pointer, Hand::Keyboard, Hand::ScreenReader),
+                         [](const auto& pInfo) {
+                             return std::array{"Pointer", "Keyboard", "ScreenReader"}[pInfo.index];
+                         });
+
+} // namespace
+} // namespace Quillon::Kinetra
