@@ -118,10 +118,9 @@ TEST_P(FirstLaunch, FromTheFirstTourToALootBoxThatIsStillThereAfterARestart) {
     EXPECT_EQ(ReadOwnScreens(), firstChild);
 }
 
+constexpr const char* HAND_NAMES[] = {"Pointer", "Keyboard", "ScreenReader"};
 INSTANTIATE_TEST_SUITE_P(By, FirstLaunch, testing::Values(Hand::Pointer, Hand::Keyboard, Hand::ScreenReader),
-                         [](const auto& pInfo) {
-                             return std::array{"Pointer", "Keyboard", "ScreenReader"}[pInfo.index];
-                         });
+                         [](const auto& pInfo) { return HAND_NAMES[pInfo.index]; });
 
 } // namespace
 } // namespace Quillon::Kinetra

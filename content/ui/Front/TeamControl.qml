@@ -42,6 +42,7 @@ Pressable {
             height: 122
             text: root.text.replace(/ (?=\S+$)/, "\n")
             size: Theme.textSmall
+            font.letterSpacing: -1.5
             lineHeight: 0.86
             wrapMode: Text.NoWrap
             bold: true

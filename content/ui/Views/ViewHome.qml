@@ -43,7 +43,7 @@ Item {
 
         readonly property int count: Math.max(1, cards.visibleChildren.length)
         readonly property real share: ((Display.portrait ? height : width) - 2 * padding - (count - 1) * cards.spacing) / count
-        readonly property real cardWidth: Display.portrait ? width - 180 : Math.max(340, Math.min(520, share))
+        readonly property real cardWidth: Display.portrait ? width - 180 : Math.max(324, Math.min(520, share))
         readonly property real cardHeight: Display.portrait ? Math.max(240, Math.min(400, share)) : Math.min(660, cardWidth * 1.6)
         readonly property real padding: Display.portrait ? 36 : Theme.margin
 

@@ -7,11 +7,12 @@ Item {
     id: root
 
     // Upright, the panels lie on a sheet beneath the room; on its side they flank the avatar.
-    readonly property real panelWidth: Display.portrait ? width - 2 * Theme.margin : Math.min(800, width * 0.29)
+    readonly property real panelWidth: Display.portrait ? width - 2 * Theme.margin : Math.min(800, width * 0.33)
     readonly property real panelHeight: Display.portrait ? Math.min(640, height * 0.25) : height - Theme.topBar - Theme.margin
     readonly property real roomHeight: Display.portrait ? height - 2 * panelHeight - 130 : height
     readonly property real rugY: roomHeight - (Display.portrait ? Math.min(330, roomHeight * 0.2) : 400)
     readonly property real sideMargin: Math.max(Theme.margin, (width - 2700) / 2)
+    readonly property real rugX: (width + skills.width - panelWidth) / 2
 
     component TitledPanel: Panel {
         property alias title: heading.text
@@ -36,22 +37,22 @@ Item {
         readonly property real rugShare: 0.645
 
         objectName: "background"
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: root.rugX - width / 2
         y: root.rugY - height * rugShare
-        width: Math.max(root.width, root.rugY / rugShare)
+        width: Math.max(2 * (root.width - root.rugX), root.rugY / rugShare)
         height: width
     }
     Avatar {
         id: avatar
         objectName: "avatar"
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: root.rugX - width / 2
         y: root.rugY - height * floor
         width: height * 0.85
         height: Math.min(1150, root.rugY * 1.1)
     }
     Pressable {
         objectName: "avatarEasterEggButton"
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: root.rugX - width / 2
         y: root.rugY - height
         width: avatar.height * 0.45
         height: avatar.height * 0.72
@@ -67,7 +68,7 @@ Item {
     Button {
         id: edit
         objectName: "editAvatarButton"
-        x: Display.portrait && root.roomHeight < 1200 ? root.width - width - Theme.margin : (root.width - width) / 2
+        x: Display.portrait && root.roomHeight < 1200 ? root.width - width - Theme.margin : root.rugX - width / 2
         y: root.roomHeight - height - (Display.portrait ? 30 : Theme.margin)
         text: "Edit Avatar"
         icon: "emoji:t-shirt"
@@ -85,13 +86,14 @@ Item {
         id: skills
 
         // The meters stand in a row, in a triangle or, where the panel is narrow, in a column.
-        readonly property int columns: Display.portrait ? 3 : width > 740 ? 2 : 1
+        readonly property int columns: Display.portrait ? 3 : root.panelWidth > 740 ? 2 : 1
         readonly property int rows: Math.ceil(3 / columns)
         readonly property real cellWidth: (width - 40) / columns
         readonly property real cellHeight: (height - 160) / rows
 
         objectName: "skillPanel"
         x: root.sideMargin
+        width: columns > 1 ? root.panelWidth : 500
         y: Display.portrait ? root.roomHeight + Theme.gap : Theme.topBar
         title: "Skills"
 
