@@ -32,6 +32,7 @@ protected:
         Go("Confirm", ViewName::ViewGenderSelect);
         app.Press(pGender);
         app.Press("Honey Skin");
+        app.Press("Red Hair");
         Go("Confirm", ViewName::ViewHome);
         TakeTour(PopupName::PopupFtux_ViewHome, FTUX_View::Home);
         app.WaitForView(ViewName::ViewMyProfile);
@@ -46,15 +47,11 @@ protected:
 
     void EarnALootBox() {
         Go("Workouts", ViewName::ViewWorkoutsMenu);
-        Go("Squats", ViewName::ViewWorkout);
+        Go("Push Ups", ViewName::ViewWorkout);
         app.Press("Start");
         app.Advance(35);
         app.Press("Stop");
         Go("Okay", ViewName::ViewWorkoutsMenu);
-        // The first workout of the day may bring a medal too.
-        app.AdvanceUntil([&] { return app.TopPopup() != PopupName::NONE; });
-        if (app.TopPopup() == PopupName::PopupNotification)
-            app.Press("Okay");
         app.WaitForPopup(PopupName::PopupLootBox);
         app.Press("Close");
         app.Advance(5);
