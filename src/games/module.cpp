@@ -1,5 +1,7 @@
 #include "games/module.h"
 
+#include "games/catch/catch.h"
+#include "games/catch/view_game_catch.h"
 #include "games/frame/layout_helpers.h"
 #include "games/frame/popup_pause.h"
 #include "games/frame/sensor_input_panel.h"
@@ -18,6 +20,9 @@ void RegisterGames() {
     Templates::Register<ViewGameLobbies>("ViewGameLobbies");
     Templates::Register<ViewGameOver>("ViewGameOver");
     Templates::Register<ViewTutorial>("ViewTutorial");
+
+    Templates::Register<Catch>("Catch");
+    Templates::Register<ViewGameCatch>("ViewGameCatch");
 
     Templates::Register<Tag>("Tag");
     Templates::Register<ViewGameTag>("ViewGameTag");

@@ -46,9 +46,11 @@ void Catch::Init() {
     }
     _player = CATCH_ASSETS.MakeModel("Catcher", _stage->Root()).AddComponent<CatchPlayer>();
     _player->Object().SetLocalPosition({0, 0, PLAYER_SPAWN_DIST});
-    _player->Initialize(_singleLane ? CATCH_SCREENREADER_LANES : CATCH_LANES, _singleLane ? 0 : ThrowSchedule::MIDDLE_LANE);
+    _player->Initialize(_singleLane ? CATCH_SCREENREADER_LANES : CATCH_LANES,
+                        _singleLane ? 0 : ThrowSchedule::MIDDLE_LANE);
     _player->ObjectCollision.Add(*this, [this](CatchItem& pItem) { HandleObjectCollision(pItem); });
-    ExternalInputController::OnExternalInputDidReceiveKey().Add(*this, [this](KeyCode pKey) { HandleExternalInput(pKey); });
+    ExternalInputController::OnExternalInputDidReceiveKey().Add(*this,
+                                                                [this](KeyCode pKey) { HandleExternalInput(pKey); });
 }
 
 void Catch::PrepareGameWorld() {
@@ -74,7 +76,8 @@ SensorInput::Thresholds Catch::DetermineAllowedMovements() const {
 
 void Catch::StartCountdown() {
     _sensorInput->OnInputPush.Set(*this, [this](const SensorInput::Report& pReport) { HandleInput(pReport); });
-    _swipeInput->OnSwipeComplete.Set(*this, [this](InputDirection pDirection, Vec3 pEnd) { HandleSwipe(pDirection, pEnd); });
+    _swipeInput->OnSwipeComplete.Set(*this,
+                                     [this](InputDirection pDirection, Vec3 pEnd) { HandleSwipe(pDirection, pEnd); });
     OnLifeChanged(_lives);
     BaseGame::StartCountdown();
 }
@@ -126,7 +129,8 @@ void Catch::HandleInput(const SensorInput::Report& pReport) {
 void Catch::HandleSwipe(InputDirection pDirection, Vec3 pEndPosition) {
     const bool isSpace = pDirection == InputDirection::Up && pEndPosition == Vec3();
     if (IsInPlay() && !isSpace)
-        _player->MovePlayer(pEndPosition.x > static_cast<float>(Screen::Width() / 2) ? InputDirection::Right : InputDirection::Left);
+        _player->MovePlayer(pEndPosition.x > static_cast<float>(Screen::Width() / 2) ? InputDirection::Right
+                                                                                     : InputDirection::Left);
 }
 
 void Catch::HandleExternalInput(KeyCode pKey) {

@@ -49,7 +49,8 @@ void CatchAnimatedQuad::OnUpdate(float pDeltaTime) {
         return;
     Object().LookAt(Object().GetComponentInParent<Stage>()->GetCamera().Object().Position());
     _totalTime += pDeltaTime;
-    const float lap = std::fmod(std::max(_totalTime - ANIMATION_DELAY, 0.f), _frames.size() * FRAME_LENGTH + LOOP_DELAY);
+    const float lap =
+        std::fmod(std::max(_totalTime - ANIMATION_DELAY, 0.f), _frames.size() * FRAME_LENGTH + LOOP_DELAY);
     const size_t shown = std::min(static_cast<size_t>(lap / FRAME_LENGTH), _frames.size() - 1);
     for (size_t frame = 0; frame < _frames.size(); ++frame)
         _frames[frame]->SetActive(frame == shown);

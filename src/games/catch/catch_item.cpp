@@ -46,7 +46,8 @@ void CatchItem::OnUpdate(float pDeltaTime) {
     _age += pDeltaTime;
     const float share = SecondsInFlight() / THROW_DURATION;
     if (share < 0) {
-        Object().SetPosition(_thrower + Lerp(PULLBACK_START, PULLBACK_END, Eased(Ease::InOutSine, _age / WINDUP_DURATION)));
+        Object().SetPosition(_thrower +
+                             Lerp(PULLBACK_START, PULLBACK_END, Eased(Ease::InOutSine, _age / WINDUP_DURATION)));
     } else {
         if (!wasInFlight)
             _flightParticles->Play();
@@ -77,7 +78,8 @@ void CatchItem::MarkGround() {
     _shadow->SetActive(share >= 0);
     _target->SetPosition(_catcher);
     _target->SetActive(share < ARRIVAL_TIMING);
-    _target->SetLocalScale(Lerp(TARGET_START_SCALE, 1.f, Clamp01(_age / (WINDUP_DURATION + ALERT_TIMING * THROW_DURATION))));
+    _target->SetLocalScale(
+        Lerp(TARGET_START_SCALE, 1.f, Clamp01(_age / (WINDUP_DURATION + ALERT_TIMING * THROW_DURATION))));
     if (_jumpCue)
         _jumpCue->SetActive(share > JUMP_WINDOW.x && share < JUMP_WINDOW.y);
 }

@@ -66,7 +66,11 @@ void CatchPlayer::MovePlayer(InputDirection pDirection) {
 void CatchPlayer::Jump() {
     _state = PlayerState::Jump;
     PlayAnimation(CatchPlayerAnimation::JumpCatch);
-    Tweens().Move(Object(), Axis::Y, JUMP_HEIGHT, JUMP_TIME / 2).Delay(JUMP_DELAY).Ease(Ease::OutCubic).Id(TWEEN_PLAYER)
+    Tweens()
+        .Move(Object(), Axis::Y, JUMP_HEIGHT, JUMP_TIME / 2)
+        .Delay(JUMP_DELAY)
+        .Ease(Ease::OutCubic)
+        .Id(TWEEN_PLAYER)
         .OnComplete([this] { LandJump(); });
 }
 
@@ -77,10 +81,14 @@ void CatchPlayer::StepLane(int pStep) {
     _currentLanePosition = lane;
     _state = PlayerState::Slide;
     PlayAnimation(CatchPlayerAnimation::HopLane);
-    Tweens().Sequence().Id(TWEEN_PLAYER)
+    Tweens()
+        .Sequence()
+        .Id(TWEEN_PLAYER)
         .Join(Tweens().Move(Object(), Axis::X, static_cast<float>(_lanes[lane]), SLIDE_TIME).Ease(Ease::InOutSine))
         .Join(Tweens().Move(Object(), Axis::Y, HOP_HEIGHT, SLIDE_TIME).Ease(THERE_AND_BACK))
-        .Join(Tweens().Rotate(Object(), {0, -HOP_TWIST_AMOUNT * static_cast<float>(pStep), 0}, SLIDE_TIME).Ease(THERE_AND_BACK))
+        .Join(Tweens()
+                  .Rotate(Object(), {0, -HOP_TWIST_AMOUNT * static_cast<float>(pStep), 0}, SLIDE_TIME)
+                  .Ease(THERE_AND_BACK))
         .OnComplete([this] { _state = PlayerState::Idle; });
 }
 
@@ -92,7 +100,11 @@ void CatchPlayer::LandJump() {
     // Down onto the lane, also from half-way through a hop.
     const Vec3 ground{static_cast<float>(_lanes[_currentLanePosition]), 0, Object().LocalPosition().z};
     Object().SetLocalEuler({});
-    Tweens().Move(Object(), ground, JUMP_TIME / 2).Delay(knocked ? 0 : JUMP_HOLD_LENGTH).Ease(Ease::InQuad).Id(TWEEN_PLAYER)
+    Tweens()
+        .Move(Object(), ground, JUMP_TIME / 2)
+        .Delay(knocked ? 0 : JUMP_HOLD_LENGTH)
+        .Ease(Ease::InQuad)
+        .Id(TWEEN_PLAYER)
         .OnComplete([this] { AvatarJumpCompleted(); });
 }
 
@@ -102,10 +114,13 @@ void CatchPlayer::AvatarJumpCompleted() {
         _state = PlayerState::Idle;
         return;
     }
-    Tweens().DelayedCall(animator->Controller()->Length(animator->CurrentState()), [this] {
-        _state = PlayerState::Idle;
-        SetExpression(FACE_USUAL);
-    }).Id(TWEEN_PLAYER);
+    Tweens()
+        .DelayedCall(animator->Controller()->Length(animator->CurrentState()),
+                     [this] {
+                         _state = PlayerState::Idle;
+                         SetExpression(FACE_USUAL);
+                     })
+        .Id(TWEEN_PLAYER);
 }
 
 void CatchPlayer::Touch(CatchItem& pItem) {

@@ -43,7 +43,8 @@ ItemType ThrowSchedule::ChooseType(float pProgress) {
 int ThrowSchedule::ChooseLane() {
     if (_middleLaneOnly)
         return MIDDLE_LANE;
-    _lastLaneSpawned = _lastLaneSpawned ? (*_lastLaneSpawned + Random::Range(1, LANES)) % LANES : Random::Range(0, LANES);
+    _lastLaneSpawned =
+        _lastLaneSpawned ? (*_lastLaneSpawned + Random::Range(1, LANES)) % LANES : Random::Range(0, LANES);
     return *_lastLaneSpawned;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/display.h"
 #include "frame/rdebug.h"
+#include "services/audio/audio_manager.h"
 #include "services/input/external_input_controller.h"
 
 namespace Quillon::Kinetra {
@@ -100,6 +101,12 @@ void ViewGame::PauseButtonPressed() {
         AnnouncePress("Pause");
         Mediator::RequestPopup(PopupName::PopupPause);
     }
+}
+
+void ViewGame::ShowResults(const ViewGameOverData& pOutcome) {
+    AudioManager::BGM().Stop(0);
+    Mediator::PlaySound("GameOverReveal");
+    Mediator::RequestLoadView(ViewName::ViewGameOver, pOutcome);
 }
 
 void ViewGame::Pause() {

@@ -33,6 +33,9 @@ protected:
     virtual void HandleSetupComplete() {}
     virtual void HandleGameComplete() {}
 
+    /// Stops the music and asks for the results screen.
+    static void ShowResults(const ViewGameOverData& pOutcome);
+
     void OnEnterUse() override;
     void OnLeaveUse() override;
     void OnUpdate(float pDeltaTime) override;

@@ -1,15 +1,9 @@
 #pragma once
 
-#include "engine/ui/particles.h"
-#include "engine/world/animator.h"
+#include "games/frame/game_assets.h"
 
-/// What the runner takes from its bundle. All of these throw if the asset is missing.
-namespace Quillon::Kinetra::RunnerAssets {
+namespace Quillon::Kinetra {
 
-SceneObject& MakeModel(std::string_view pName, const ObjectRef& pParent);
-/// One of the templates in UI/Effects.
-ParticleEffect& MakeEffect(std::string_view pName, const ObjectRef& pParent);
-AnimatorControllerPtr LoadClips();
-std::string ReadText(std::string_view pName);
+inline constexpr GameAssets RUNNER_ASSETS{BundleType::Tag};
 
-} // namespace Quillon::Kinetra::RunnerAssets
+} // namespace Quillon::Kinetra

@@ -2,7 +2,6 @@
 
 #include "frame/startup/app_settings.h"
 #include "games/runner/debug_manager_tag.h"
-#include "services/audio/audio_manager.h"
 
 namespace Quillon::Kinetra {
 
@@ -42,7 +41,9 @@ void ViewGameTag::ListenToGame() {
     _tag->OnPointsPopup.Add(Use(), [this](int pPoints, bool pIsVisible) {
         pIsVisible ? _pointsPopup->Add(pPoints) : _pointsPopup->Hide();
     });
-    _tag->OnGameEnded.Add(Use(), [this](bool pComplete, bool pChallenge) { OnGameEnded(pComplete, pChallenge); });
+    _tag->OnGameEnded.Add(Use(), [](bool pComplete, bool pChallenge) {
+        ShowResults({GameID::Tag, pChallenge, pComplete});
+    });
     _tag->OnUpdateProgressMeter.Add(Use(), [this](float pPlayer, float pOpponent) {
         _playerProgress = pPlayer;
         _opponentProgress = pOpponent;
@@ -87,13 +88,6 @@ void ViewGameTag::AnimateWarningPrompt(bool pIsVisible) {
             .Scale(_obstacleWarningPrompt, PROMPT_PULSE_SCALE, PROMPT_PULSE_SECONDS)
             .Loops(Tween::FOREVER, LoopType::Yoyo)
             .Id(TWEEN_EXCLAMATION_MARK);
-}
-
-void ViewGameTag::OnGameEnded(bool pIsLevelComplete, bool pIsChallengeMode) {
-    AudioManager::BGM().Stop(0);
-    Mediator::PlaySound("GameOverReveal");
-    Mediator::RequestLoadView(ViewName::ViewGameOver,
-                              ViewGameOverData{GameID::Tag, pIsChallengeMode, pIsLevelComplete});
 }
 
 void ViewGameTag::OnRestartPressed() {

@@ -22,7 +22,6 @@ private:
     void SetUpSteering();
     void UpdateWarningPrompt(ObstacleType pObstacleType);
     void AnimateWarningPrompt(bool pIsVisible);
-    void OnGameEnded(bool pIsLevelComplete, bool pIsChallengeMode);
     void OnRestartPressed();
 
     Bound<Label> _score{this, "score"};

@@ -17,10 +17,10 @@ constexpr float SIGHT = 104;
 } // namespace
 
 void Landscape::OnCreated() {
-    _sky = RunnerAssets::MakeModel("Sky", Object());
+    _sky = RUNNER_ASSETS.MakeModel("Sky", Object());
     float z = -STRETCH_LENGTH / 2;
     for (const std::string_view name : STRETCHES) {
-        _stretches.emplace_back(RunnerAssets::MakeModel(name, Object()))->SetLocalPosition({0, 0, z});
+        _stretches.emplace_back(RUNNER_ASSETS.MakeModel(name, Object()))->SetLocalPosition({0, 0, z});
         z += STRETCH_LENGTH;
     }
 }

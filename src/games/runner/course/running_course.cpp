@@ -33,7 +33,7 @@ std::string SegmentName(int pNumber, bool pForScreenReader = false) {
 
 void RunningCourse::Init(int pDifficulty) {
     _forScreenReader = ScreenReader::IsEnabled();
-    _templates = ParseSegmentTemplates(RunnerAssets::ReadText("Segments"));
+    _templates = ParseSegmentTemplates(RUNNER_ASSETS.ReadText("Segments"));
     _startSegment = MakeSegment("SegmentStart");
     _endSegment = MakeSegment("SegmentEnd");
     InitSegmentPool(pDifficulty);
@@ -86,7 +86,7 @@ void RunningCourse::Unpause() {
 }
 
 void RunningCoursePractice::InitSegmentPool(int pDifficulty) {
-    SetLayout(ParseLevelFile(RunnerAssets::ReadText(fmt::format("PracticeLevel{0}", pDifficulty))));
+    SetLayout(ParseLevelFile(RUNNER_ASSETS.ReadText(fmt::format("PracticeLevel{0}", pDifficulty))));
 }
 
 void RunningCoursePractice::SetLayout(const std::vector<int>& pLayout) {

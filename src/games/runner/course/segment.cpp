@@ -30,9 +30,9 @@ Segment& Segment::Create(const SegmentTemplate& pTemplate, const ObjectRef& pCou
     for (const auto& item : pTemplate.items)
         segment.AddItem(item, pForScreenReader);
     if (pTemplate.type == Type::Start)
-        RunnerAssets::MakeModel("StartLine", segment);
+        RUNNER_ASSETS.MakeModel("StartLine", segment);
     else if (pTemplate.type == Type::End)
-        RunnerAssets::MakeModel("FinishLine", segment).SetLocalPosition({0, 0, pTemplate.length / 2});
+        RUNNER_ASSETS.MakeModel("FinishLine", segment).SetLocalPosition({0, 0, pTemplate.length / 2});
     segment.Disable();
     return segment;
 }
@@ -48,7 +48,7 @@ void Segment::AddItem(const SegmentTemplate::Item& pItem, bool pForScreenReader)
     const bool isSlide = pItem.obstacle == ObstacleType::Duck;
     if (pForScreenReader && !(pItem.lane == 0 && (isSlide || pItem.obstacle == ObstacleType::Jump)))
         return;
-    SceneObject& item = RunnerAssets::MakeModel(MODELS.at(pItem.obstacle), Object());
+    SceneObject& item = RUNNER_ASSETS.MakeModel(MODELS.at(pItem.obstacle), Object());
     item.SetLocalPosition({static_cast<float>(pItem.lane) * LANE_SIZE, 0, pItem.z});
     if (pItem.obstacle == ObstacleType::None) {
         item.SetTag(std::string(Constants::TAG_COIN));

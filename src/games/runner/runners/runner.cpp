@@ -19,7 +19,7 @@ void Runner::OnCreated() {
 void Runner::SetAppearance(const AvatarAppearance& pAppearance) {
     _renderer->SetAppearance(pAppearance, Constants::CameraLayer::General3D);
     _animator = _renderer->GetAnimator();
-    _animator->SetController(RunnerAssets::LoadClips());
+    _animator->SetController(RUNNER_ASSETS.LoadClips("RunnerController"));
     _renderer->AnimatorEvents()->OnFootstep.Add(*this, [this] { OnPlaySound(Random::Pick(FOOTSTEPS)); });
 }
 

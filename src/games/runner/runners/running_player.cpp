@@ -53,12 +53,12 @@ void RunningPlayer::OnCreated() {
             HandleObstacleInbound(pObstacle.Type());
     });
 
-    _areaParticles = RunnerAssets::MakeEffect("RunnerDust", Object());
-    _jumpExplosionParticles = RunnerAssets::MakeEffect("HurdleBurst", Object().Parent());
-    _generalExplosionParticles = RunnerAssets::MakeEffect("ObstacleBurst", Object().Parent());
-    _coinParticles = RunnerAssets::MakeEffect("CoinBurst", Object().Parent());
-    _invincibilityEffect = RunnerAssets::MakeModel("InvincibilityEffect", Object());
-    _invincibilityParticles = RunnerAssets::MakeEffect("InvincibilitySparkles", _invincibilityEffect);
+    _areaParticles = GameAssets::MakeEffect("RunnerDust", Object());
+    _jumpExplosionParticles = GameAssets::MakeEffect("HurdleBurst", Object().Parent());
+    _generalExplosionParticles = GameAssets::MakeEffect("ObstacleBurst", Object().Parent());
+    _coinParticles = GameAssets::MakeEffect("CoinBurst", Object().Parent());
+    _invincibilityEffect = RUNNER_ASSETS.MakeModel("InvincibilityEffect", Object());
+    _invincibilityParticles = GameAssets::MakeEffect("InvincibilitySparkles", _invincibilityEffect);
     _invincibilityEffect->SetActive(false);
 }
 
