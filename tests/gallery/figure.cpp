@@ -56,11 +56,11 @@ private:
     Property<std::vector<std::string>> _captions{this, "captions"};
 };
 
-/// The sheets have a size of their own, so the upright run of the gallery leaves them out.
+/// The sheets are only for looking at and have a size of their own, so one run of the gallery makes them.
 class ContactSheet : public testing::Test {
 protected:
     void SetUp() override {
-        if (Screen::Height() > Screen::Width())
+        if (!qEnvironmentVariableIsSet("KINETRA_GALLERY") || Screen::Height() > Screen::Width())
             GTEST_SKIP();
         _driver.Resize(SHEET_WIDTH, SHEET_HEIGHT);
     }

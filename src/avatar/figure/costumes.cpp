@@ -22,7 +22,8 @@ ModelAssetPtr Compose(const std::string& pName) {
     const std::string file = "Outfit_" + pName.substr(0, pName.rfind('_'));
     if (!bundle || !(isGirl || pName.ends_with("_Boy")) || bundle->Locate(file, "model").empty())
         return nullptr;
-    const auto text = fmt::format("import Wardrobe\nuse {} mat=Outfit\nremove {}", file, isGirl ? "Boy" : "Girl");
+    const auto text =
+        fmt::format("import Wardrobe\nuse {} mat=Outfit detail=14\nremove {}", file, isGirl ? "Boy" : "Girl");
     return ModelAsset::Parse(pName, text, bundle);
 }
 
