@@ -12,8 +12,9 @@ TEST(Figures, Costumes) {
     auto& avatar = AvatarDriver::Show(driver.Child(0));
     int triangles = 0;
     size_t number = 0;
+    // A boy and a girl take turns, as in the avatar room.
     const auto change = [&] {
-        const AvatarAppearance child = driver.Child(number, outfits[number % outfits.size()]);
+        const AvatarAppearance child = driver.Child(number % 2, outfits[number % outfits.size()]);
         ++number;
         const double time =
             Figure::Milliseconds([&] { avatar.SetAppearance(child, Constants::CameraLayer::General3D); });
@@ -23,7 +24,7 @@ TEST(Figures, Costumes) {
         return time;
     };
 
-    // Every costume once, so that shaders, logos and caches are there before memory is measured.
+    // Every costume once, so that shaders and caches are there before memory is measured.
     while (number < 2 * outfits.size())
         change();
     const double memory = Figure::ResidentMebibytes();
