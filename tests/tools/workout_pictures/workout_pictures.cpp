@@ -35,7 +35,7 @@ const Exercise EXERCISES[] = {
     {Workouts::Squats, {0, 1}, 1, 0},
     {Workouts::LegRaises, {0, 0.45f, 1, 0.55f}, 0.8f, 0},
     {Workouts::Lunges, {0, 0.5f, 0.75f, 1}, 0.5f, 2},
-    {Workouts::RunInPlace, {0, 1}, 0, 9},
+    {Workouts::RunInPlace, {0, 1}, 1, 0},
     {Workouts::SitUps, {0, 1}, 0.75f, 0},
     {Workouts::BalanceOnOneLeg, {0, 1}, 0, 4},
     {Workouts::ArmLifts, {0, 1}, 0, 0},
