@@ -8,7 +8,7 @@ namespace Quillon::Kinetra {
 namespace {
 
 TEST(Gallery, Frame) {
-    App app;
+    App app({.users = Sample::SixPlayers(App::StartTime())});
     app.Advance(1.5f);
     Shoot(app, "ViewSplash");
 

@@ -47,6 +47,8 @@ TEST(Gallery, RewardsCoach) {
     Shoot(app, "ViewCoach");
 
     app.Open(ViewName::ViewHome);
+    // Until his greeting is over.
+    app.Advance(8);
     SendNotification(Notifications::POPUP_MANAGER_REQUEST_CLOSE_POPUPS_ALL);
     app.Open(PopupName::PopupQuestion);
     app.Advance(2.2f);

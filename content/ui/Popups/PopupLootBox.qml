@@ -5,7 +5,7 @@ import "../Parts"
 Item {
     id: root
 
-    readonly property real figureSize: Display.portrait ? 1400 : 1180
+    readonly property real figureSize: Display.portrait ? 1400 : 1040
 
     component Gift: Item {
         width: 660
@@ -32,7 +32,7 @@ Item {
     Item {
         id: centre
         x: root.width / 2
-        y: root.height * (Display.portrait ? 0.45 : 0.52)
+        y: root.height * (Display.portrait ? 0.45 : 0.53)
     }
     Picture {
         objectName: "lightRays"
@@ -59,11 +59,10 @@ Item {
         Avatar {
             objectName: "avatar"
             anchors.fill: parent
-            anchors.topMargin: -60
         }
         Tag {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: -height + 20
+            y: -height - 90
             text: "NEW COSTUME!"
             textSize: Theme.textLarge
             color: Theme.sun
@@ -72,7 +71,7 @@ Item {
         }
         Heading {
             objectName: "costumeName"
-            y: parent.height - 40
+            y: -80
             width: parent.width
             color: Theme.white
         }
@@ -94,8 +93,9 @@ Item {
     }
     RoundButton {
         objectName: "checkMarkButton"
-        x: Display.portrait ? root.width - width - 2 * Theme.margin : prize.x + prize.width + 60
-        y: root.height - height - 2 * Theme.margin
+        x: Display.portrait ? root.width - width - 2 * Theme.margin : prize.x + prize.width + 100
+        // Above the coach's bubble.
+        y: root.height - height - 360
         width: 260
         icon: "icon:check"
         color: Theme.grass

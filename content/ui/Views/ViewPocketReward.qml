@@ -6,7 +6,7 @@ Item {
     id: root
 
     // Room for the coach and his bubble at the bottom.
-    readonly property real floor: height - (Display.portrait ? 500 : 330)
+    readonly property real floor: height - (Display.portrait || width < 2700 ? 470 : 330)
 
     component Stop: Panel {
         id: stop
@@ -54,7 +54,7 @@ Item {
 
     Scenery {}
     Item {
-        y: 370
+        y: 340
         width: root.width
         height: root.floor - y
 

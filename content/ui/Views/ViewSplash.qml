@@ -9,8 +9,7 @@ Item {
 
     // Each slides outward by its own width, and ends astride an edge of the screen.
     component Mount: Picture {
-        anchors.bottom: meadow.top
-        anchors.bottomMargin: -meadow.height * 0.3
+        y: parent.height * 0.79 - height
         height: width * 0.7
         sprite: "kit/Mountain"
     }

@@ -26,6 +26,7 @@ void PopupQuestion::OnEnterUse() {
         RequestClose();
         return;
     }
+    _coachHUD->LendCoachTo(*this);
     _coachHUD->CoachAnimate("Think");
     _progressBar->LendTo(&Object());
     _progressBar->EnableScreenReader(false);

@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "engine/io/preferences.h"
 #include "frame/helpers/helpers.h"
+#include "frontend/top_bar/persistent_hud.h"
 #include "shared/costume_draw.h"
 
 namespace Quillon::Kinetra {
@@ -112,8 +113,10 @@ void PopupLootBox::OnInteractEnd() {
     _avatarRenderer->PlayAnimation(Defines::AvatarAnimation::SpinJump, 0);
     Tweens().Fade(_lightRays, 1, RAYS_FADE_SECONDS).Id(TWEEN_ID_LOOTBOX_TWEENS);
     Tweens().Rotate(_lightRays, {0, 0, -360}, RAYS_TURN_SECONDS).Ease(Ease::Linear).Loops(Tween::FOREVER);
-    if (_showCoach)
+    if (auto* bar = Scene::FindComponent<PersistentHUD>(); bar && _showCoach) {
+        bar->LendCoachTo(*this);
         SendNotification(Notifications::PERSISTENT_HUD_COACH_MOMENT, "Lootbox");
+    }
     _checkMarkButton->SetActive(true);
     _checkMarkButton->Select();
 }

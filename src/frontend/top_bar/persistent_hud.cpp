@@ -4,6 +4,7 @@
 #include "engine/input/screen_reader.h"
 #include "frame/helpers/helpers.h"
 #include "frame/rdebug.h"
+#include "frame/screen_base.h"
 #include "frame/widgets/buttons.h"
 #include "frontend/top_bar/bar_layouts.h"
 
@@ -137,6 +138,17 @@ void PersistentHUD::CheckForAchievementNotice(ViewName pView) {
         user->SetHasNotificationAvailable(false);
         user->Save();
         TopBar::Get().OnNotificationClosed();
+    });
+}
+
+void PersistentHUD::LendCoachTo(ScreenBase& pPopup) {
+    _coach->Object().SetParent(&pPopup.Object());
+    pPopup.OnEnterStasis.AddOnce(*this, [this, &pPopup] {
+        // A later popup may have him by now.
+        if (!_coach->Object().IsWithin(pPopup.Object()))
+            return;
+        _coach->Object().SetParent(_bar.Get());
+        _coach->Object().SetAsFirstSibling();
     });
 }
 

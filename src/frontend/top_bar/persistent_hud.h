@@ -10,6 +10,8 @@
 
 namespace Quillon::Kinetra {
 
+class ScreenBase;
+
 using PersistentHUDMediator = RelayMediator;
 
 /// The top bar, which lasts for the whole run and arranges itself for each view. Screens drive it by notifications.
@@ -19,6 +21,8 @@ public:
 
     bool IsCoachActive() const { return _coach->IsCoachActive(); }
     void CoachAnimate(std::string pTrigger) { _coach->CoachAnimate(std::move(pTrigger)); }
+    /// Brings the coach out from under a popup's blackout, for as long as the popup is open.
+    void LendCoachTo(ScreenBase& pPopup);
     void ShowButtons(const HUDButtons& pButtons) { SetShown(pButtons, true); }
     void HideElements(const HUDButtons& pButtons) { SetShown(pButtons, false); }
     void HideAllElements();
