@@ -11,15 +11,16 @@ Item {
     // The answer that was given, once there is one.
     property string chosenIcon
     property bool wasRight
+    readonly property real ceiling: Display.portrait ? 580 : 380
 
     anchors.fill: parent
 
     Item {
         objectName: "popUp"
         x: Display.portrait ? (root.width - width) / 2 : Math.max(440, (root.width - width) / 2)
-        y: 380 + (root.height - 380 - (Display.portrait ? 500 : Theme.margin) - height) / 2
+        y: root.ceiling + (root.height - root.ceiling - (Display.portrait ? 500 : Theme.margin) - height) / 2
         width: Display.portrait ? root.width - 2 * Theme.margin : Math.min(1800, root.width - 500)
-        height: Display.portrait ? Math.min(1560, root.height - 900) : 1000
+        height: Display.portrait ? Math.min(1560, root.height - root.ceiling - 520) : 1000
 
         Panel {
             id: bubble
