@@ -9,7 +9,7 @@ Item {
     property bool choosing
     // -1 for the left of the gender choice, 1 for the right.
     property int side
-    readonly property real choiceYaw: -side * 14
+    readonly property real choiceYaw: side * 14
 
     anchors.fill: parent
 

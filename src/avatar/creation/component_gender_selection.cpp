@@ -73,10 +73,13 @@ void ComponentGenderSelection::Selected() {
 }
 
 void ComponentGenderSelection::Rejection() {
-    React("Confirm").MoveTo(_carrier, _skyMarker, MOVE_SECONDS).Delay(MOVE_DELAY).Ease(Ease::Linear);
+    React("Confirm").MoveTo(_carrier, _skyMarker, MOVE_SECONDS).Delay(MOVE_DELAY).Ease(Ease::Linear).OnComplete([this] {
+        _carrier->SetActive(false);
+    });
 }
 
 void ComponentGenderSelection::Return() {
+    _carrier->SetActive(true);
     SetSkinTone(_initialAppearance.SkinTone);
     SetHairColor(_initialAppearance.HairColor);
     const TweenFactory tweens = React("Return");
