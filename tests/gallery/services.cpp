@@ -20,6 +20,9 @@ void WaitRealTime(Driver& pDriver, const std::function<bool()>& pCondition) {
 
 TEST(Gallery, WebPages) {
     constexpr int FRAMES_TO_PAINT = 100;
+    // The browser draws only on a real display; its own test tries it without one.
+    if (!qEnvironmentVariableIsSet("KINETRA_TEST_DISPLAY"))
+        GTEST_SKIP() << "the browser needs a display";
     App app({}, {.webBrowser = true});
     app.Become(0);
     for (const auto& [text, url] : ResourceLinks()) {

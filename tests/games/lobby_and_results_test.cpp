@@ -87,6 +87,8 @@ TEST(Results, RaiseTheSkillsAndReachOkThoughTheScreenKeepsTurning) {
     const size_t dances = app.Become(0).Player().UnlockedCelebrationsList().size();
     app.Open(ViewName::ViewGameOver, ViewGameOverData{GameID::Tag, false, true});
     for (int turn = 0; turn < 80 && !app.Find("Okay"); ++turn) {
+        if (app.Shows("NEW COSTUME!")) // the points fill the bar
+            app.Press("Close");
         app.Turn();
         app.Advance(0.4f);
     }

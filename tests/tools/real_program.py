@@ -12,8 +12,8 @@ from contextlib import contextmanager
 import pyatspi
 
 PROGRAM = sys.argv[1]
-# What a machine without a sound card may say.
-ORDINARY_LINES = ("sound",)
+# What a machine without a sound card or a group service may say, and what the link handed over in check_window brings.
+ORDINARY_LINES = ("sound", "no group-data service is set", "deeplink opened kinetra://transfer", "transfer link code")
 
 
 def environment(home, **changes):

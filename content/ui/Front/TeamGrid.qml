@@ -1,5 +1,4 @@
 import QtQuick
-import Kinetra.Kit
 
 // Fills a room with the league's twenty teams, in cells that are never too small for a team's name.
 Grid {

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Kinetra.Kit
 
 // The stored players, for a PlayerRow component.
 Grid {

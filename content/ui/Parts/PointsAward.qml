@@ -1,5 +1,4 @@
 import QtQuick
-import Kinetra.Kit
 
 // For PointsAward: the view's title, and in its place the points bar while points are paid.
 Item {

@@ -75,7 +75,7 @@ Item {
                     width: Display.portrait ? 760 : grid.cellWidth
                     height: 230
                     text: "Start"
-                    icon: width > 420 ? "icon:play-fill" : ""
+                    icon: Display.portrait || grid.cellWidth > 420 ? "icon:play-fill" : ""
                     color: Theme.grass
                     preferred: true
                 }

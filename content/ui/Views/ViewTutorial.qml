@@ -29,7 +29,10 @@ Item {
     Page {
         id: page
 
-        readonly property real panelHeight: Display.portrait ? Math.min(380, root.height * 0.14) : (video.height - Theme.gap) / 2
+        // Beside the film in landscape, as high as half of it; worked out from the page so that turning the screen
+        // never makes the film and the panels wait on each other.
+        readonly property real videoWidth: Display.portrait ? Math.min(width, (height - 2 * panelHeight - 380) * 1.5) : width * 0.53
+        readonly property real panelHeight: Display.portrait ? Math.min(380, root.height * 0.14) : (width * 0.53 / 1.6 + 30 - Theme.gap) / 2
 
         maximumWidth: 2500
 
@@ -44,7 +47,7 @@ Item {
                 id: video
                 objectName: "videoArea"
                 z: 1
-                width: Display.portrait ? Math.min(page.width, (page.height - 2 * page.panelHeight - 380) * 1.5) : page.width * 0.53
+                width: page.videoWidth
                 height: width / 1.6 + 30
 
                 Group {}
