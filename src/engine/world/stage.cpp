@@ -7,8 +7,10 @@
 #include "engine/scene/placement.h"
 #include "engine/world/stage_resources.h"
 
+#include <QPointer>
 #include <QQuick3DObject>
 #include <QQuickItemGrabResult>
+#include <QQuickWindow>
 #include <QSGRendererInterface>
 
 namespace Quillon {
@@ -46,6 +48,39 @@ Routine Grab(Handle<SceneObject> pStage, std::function<void(SnapshotPtr)> pOnCap
     pOnCaptured(std::make_shared<Snapshot>(Sprites::Add(image).toStdString()));
 }
 
+/// Where a retired view draws its last frame, out of sight.
+constexpr qreal RETIRED_X = -100000;
+
+// The toolkit keeps a 3D view's meshes and textures for the life of the window unless the view draws once after they
+// have gone, so a view that goes with its screen would keep them all. A stage's view is therefore handed to the window,
+// its world emptied once the stage's objects are gone, and the view let go after it has drawn once more.
+void Retire(QQuickItem& pView, QObject& pWorld, QObject* pCamera) {
+    QQuickWindow* window = pView.window();
+    if (!window || QGuiApplication::platformName() == "offscreen")
+        return;
+    pView.setParentItem(window->contentItem());
+    pView.setParent(window->contentItem());
+    pView.setX(RETIRED_X);
+    QMetaObject::invokeMethod(
+        window,
+        [window, view = QPointer(&pView), world = QPointer(&pWorld), camera = QPointer(pCamera)] {
+            if (!view)
+                return;
+            // A part can take others with it.
+            std::vector<QPointer<QObject>> parts;
+            if (world)
+                for (QObject* part : world->children())
+                    if (part != camera)
+                        parts.emplace_back(part);
+            for (const QPointer<QObject>& part : parts)
+                delete part.data();
+            QObject::connect(
+                window, &QQuickWindow::afterRendering, view, [view] { view->deleteLater(); }, Qt::SingleShotConnection);
+            window->update();
+        },
+        Qt::QueuedConnection);
+}
+
 } // namespace
 
 void Camera::SetFieldOfView(float pDegrees) {
@@ -81,6 +116,14 @@ void Stage::OnCreated() {
     _camera = WrapNode(*_root, stage, "camera").AddComponent<Camera>();
     _camera->_stage = Object();
     PlaceCamera();
+}
+
+void Stage::OnDestroyed() {
+    const QObject& stage = Object().Place().Native();
+    auto* view = stage.property("view").value<QQuickItem*>();
+    auto* world = stage.property("world").value<QObject*>();
+    if (view && world)
+        Retire(*view, *world, stage.property("camera").value<QObject*>());
 }
 
 void Stage::OnLateUpdate(float) {

@@ -59,6 +59,7 @@ public:
 protected:
     void OnCreated() override;
     void OnLateUpdate(float pDeltaTime) override;
+    void OnDestroyed() override;
 
 private:
     void PlaceCamera();
