@@ -2,6 +2,8 @@
 #include "engine/core/clock.h"
 #include "engine/desktop/reminders.h"
 #include "frame/views/view_manager.h"
+#include "shared/workouts/assessment_nudge.h"
+#include "shared/workouts/dashboard_tiles.h"
 #include "shared/workouts/workout_tokens.h"
 #include "support/app.h"
 #include "support/tracked_events.h"
@@ -166,6 +168,36 @@ TEST_F(Assessment, BackLeavesWithNothingStoredAndSaysWhereItLeft) {
     app.WaitForView(ViewName::ViewParentDashboard);
     EXPECT_TRUE(StoredChild().AssessmentData.empty());
     EXPECT_EQ(events.Named("ParentDashEndAssessment").back().at("end_screen"), "pushups_workout");
+}
+
+TEST(AssessmentNudge, ComesAWeekAfterTheLastOneOrSixMonthsAfterAnAssessment) {
+    App app({}, {.zone = "Asia/Kolkata"});
+    const QDateTime now = Time::Now();
+    const auto stamped = [](const QDateTime& pLocal) {
+        ChildDataModel child;
+        child.NotificationLastShown = QDateTime(pLocal.date(), pLocal.time(), Qt::UTC);
+        return child;
+    };
+    EXPECT_TRUE(AssessmentNudge::ShouldShowForUser(ChildDataModel(), false));
+    EXPECT_TRUE(AssessmentNudge::ShouldShowForUser(ChildDataModel(), true));
+    EXPECT_TRUE(AssessmentNudge::ShouldShowForUser(stamped(now.addDays(-8)), false));
+    EXPECT_FALSE(AssessmentNudge::ShouldShowForUser(stamped(now.addDays(-6)), false));
+    EXPECT_FALSE(AssessmentNudge::ShouldShowForUser(stamped(now.addDays(-7)), false));
+    EXPECT_TRUE(AssessmentNudge::ShouldShowForUser(stamped(now.addDays(-7).addSecs(-60)), false));
+    EXPECT_FALSE(AssessmentNudge::ShouldShowForUser(stamped(now.addMonths(-5)), true));
+    EXPECT_TRUE(AssessmentNudge::ShouldShowForUser(stamped(now.addMonths(-6).addSecs(-60)), true));
+}
+
+TEST(DashboardTiles, ShowTheLocalDayOfAnEveningWorkout) {
+    App app({.users = {Sample::NewPlayer()}}, {.zone = "America/Los_Angeles"});
+    app.Become(0).Open(ViewName::ViewCoach);
+    const QDateTime evening(QDate(2026, 3, 9), QTime(3, 30), Qt::UTC);
+    const ObjectRef view = Scene::FindComponent<ViewManager>()->CurrentView()->Object();
+    ChildActivityTile::Create(view).SetupTile({evening, 90, Defines::Workouts::Squats});
+    FitnessAssessmentTile::Create(view).SetupTile({.assessmentCompletedTime = evening});
+    app.Step();
+    EXPECT_TRUE(app.Find("1.5 minutes of Squats on MARCH 8\n2026"));
+    EXPECT_TRUE(app.Find("Fitness Assessment complete MARCH 8, 2026"));
 }
 
 TEST(FitnessGraph, TheAxisLeavesHeadroomAboveTheLargestValue) {

@@ -1,4 +1,5 @@
 #include "data/data_manager.h"
+#include "data/teacher_proxy.h"
 #include "data/user_proxy.h"
 #include "engine/core/clock.h"
 #include "frame/constants.h"
@@ -159,6 +160,23 @@ TEST_F(PlanRun, BackDuringARunGoesHomeWithNothingRecorded) {
     EXPECT_FALSE(Stored().ActivityPlanLastCompleted.has_value());
     EXPECT_EQ(events.Named("GroupPlayFinishWorkout").back().at("full_workout"), "False");
     EXPECT_EQ(events.Named("ActivityPlanEnd").back().at("full_activity"), "False");
+}
+
+TEST(GroupRun, ASessionForAGroupIsRecordedForItAndEndsAtTheTeachersLink) {
+    App app({.users = {Sample::NewPlayer()}, .teacher = Sample::Teacher(1)});
+    app.Become(0);
+    Mediator::GetTeacherProxy()->SetActiveGroup(app.Stored().teacher->Groups.at(0));
+    app.Player().SetTempUser(true);
+    const auto token = std::make_shared<ViewWorkoutToken>(ViewName::ViewWorkout);
+    token->isCompoundWorkout = token->useAvatar = true;
+    token->compoundWorkout = {{Workouts::Squats, Workouts::JumpingJacks}, 300};
+    app.Open(token);
+    app.Advance(300 + BREAK + 1);
+    app.WaitForPopup(PopupName::PopupPostQuickplayTeacherLink);
+    EXPECT_FALSE(app.Shows("Email Results"));
+    const auto sessions = app.Stored().teacher->Groups.at(0).CachedSessions;
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(sessions[0].CachedActivities.size(), 2u);
 }
 
 TEST(ScreenReaderRun, SpeaksTheBreaksAndTheTimeLeft) {

@@ -5,6 +5,7 @@
 #include "support/home.h"
 #include "support/standin_service.h"
 #include "support/tracked_events.h"
+#include "workouts/coach_animation.h"
 #include "workouts/player/overlay_animation_handler.h"
 #include "workouts/player/workout_handler.h"
 
@@ -126,6 +127,20 @@ TEST_F(Player, TheVictoryLapOverlayGoesWithStop) {
     EXPECT_TRUE(overlay->Object().ActiveInHierarchy());
     app.Advance(3);
     EXPECT_FALSE(overlay->Object().ActiveInHierarchy());
+}
+
+TEST_F(Player, TheCoachShowsTheMovementOneFrameASecond) {
+    OpenWorkout(Workouts::Lunges);
+    app.Press("Start");
+    const Image* coach =
+        Scene::FindComponent<CoachAnimation>()->Object().FindDeepChild("coachImage")->GetComponent<Image>();
+    std::vector<std::string> frames;
+    for (int second = 0; second < 5; ++second) {
+        frames.push_back(coach->GetSprite());
+        app.Advance(1);
+    }
+    EXPECT_THAT(frames, testing::IsSupersetOf(
+                            {"Workouts/Lunges_1", "Workouts/Lunges_2", "Workouts/Lunges_3", "Workouts/Lunges_4"}));
 }
 
 TEST_F(Player, TimeAwayEarnsNoStarsAndTheRecordMatchesTheStars) {
