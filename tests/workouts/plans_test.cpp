@@ -127,6 +127,12 @@ TEST_F(ChildPlan, TilesComeInWorkoutOrderAndTheDayDecidesTheButtons) {
          Scene::FindComponent<ViewManager>()->CurrentView()->Object().GetComponentsInChildren<WorkoutTile>())
         tiles.push_back(tile->Workout());
     EXPECT_THAT(tiles, ElementsAre(Workouts::PushUpWorkout, Workouts::Lunges, Workouts::ArmLifts));
+    // Each is read on its own.
+    std::vector<std::string> read;
+    for (const auto& element : app.Elements())
+        if (element.role == "Group")
+            read.push_back(element.name);
+    EXPECT_THAT(read, ElementsAre("Push Ups", "Lunges", "Arm Lifts"));
     EXPECT_TRUE(app.Find("Start"));
     EXPECT_FALSE(app.Find("Try Again"));
 

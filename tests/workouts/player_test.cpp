@@ -196,8 +196,15 @@ TEST(WorkoutRoad, FromTheMenuToTheServiceAndTheBar) {
 
     app.Press(Defines::GetWorkoutName(daily));
     app.WaitForView(ViewName::ViewWorkout);
+    app.played.clear();
     app.Press("Start");
     app.Advance(35);
+    EXPECT_THAT(app.played, testing::IsSupersetOf({"MUS_In-Game_Lp", "Thumbs_Up"}));
+    // A coach's line at 10, 25 and 35 seconds.
+    EXPECT_EQ(std::ranges::count_if(
+                  app.played,
+                  [](const std::string& pClip) { return pClip == "Coach_Nice_Moves" || pClip.starts_with("KLV_L"); }),
+              3);
     app.Press("Stop");
     EXPECT_TRUE(app.Shows("DAILY WORKOUT"));
     EXPECT_TRUE(app.Shows("3200 Points"));
