@@ -9,8 +9,6 @@ Pressable {
     property int entryCount
     property color color: Theme.sky
 
-    spokenName: title.text
-
     Panel {
         anchors.fill: parent
     }

@@ -22,6 +22,7 @@ public:
         return Templates::Instantiate<WorkoutTile>("UI/Parts/WorkoutTile", pParent);
     }
     void SetupTile(Defines::Workouts pWorkout, bool pComplete);
+    Defines::Workouts Workout() const { return static_cast<Defines::Workouts>(_workout.Get()); }
 
 private:
     Bound<Image> _workoutImage{this, "workoutImage"};

@@ -17,20 +17,25 @@ void ViewWorkoutsMenuButton::Setup(Defines::Workouts pWorkout, OnWorkoutClicked 
     WireButton(*this, _workoutsButton, name, [this, pOnClicked] { pOnClicked(_workout, _isDailyWorkout); });
     if (pIsActivityPlan)
         return;
-    _checkMark->SetActive(DailyWorkoutManager::HasCompletedWorkout(pWorkout));
+    ShowCheckmark(DailyWorkoutManager::HasCompletedWorkout(pWorkout));
     _isDailyWorkout = pIsWorkoutOfTheDay;
     CheckDaily();
 }
 
 void ViewWorkoutsMenuButton::SetCompleted() {
-    _checkMark->SetActive(true);
+    ShowCheckmark(true);
     DailyWorkoutManager::AddCompletedWorkout(_workout);
     CheckDaily();
 }
 
 void ViewWorkoutsMenuButton::ToggleCheckmark() {
-    _checkMark->SetActive(!_checkMark->ActiveSelf());
-    _workoutsButton->SetChecked(_checkMark->ActiveSelf());
+    ShowCheckmark(!_checkMark->ActiveSelf());
+}
+
+// The screen reader hears the mark as the button's checked state.
+void ViewWorkoutsMenuButton::ShowCheckmark(bool pShown) {
+    _checkMark->SetActive(pShown);
+    _workoutsButton->SetChecked(pShown);
 }
 
 void ViewWorkoutsMenuButton::CheckDaily() {

@@ -24,6 +24,7 @@ public:
     Defines::Workouts Workout() const { return _workout; }
 
 private:
+    void ShowCheckmark(bool pShown);
     void CheckDaily();
 
     Bound<Button> _workoutsButton{this, ""};

@@ -57,12 +57,17 @@ void FitnessGraph::SetupGraph(std::vector<FitnessAssessmentDataModel> pData, Def
         _graphValues[i]->SetText(std::to_string(step * (i + 1)));
 
     _entryCount = static_cast<int>(pData.size());
+    std::vector<std::string> bars;
     for (size_t i = 0; i < _graphEntries.size(); ++i) {
         _graphEntries[i]->SetActive(i < pData.size());
-        if (i < pData.size())
-            _graphEntries[i]->SetupEntry(pData[i].assessmentCompletedTime.toLocalTime().date(), pData[i].*measure.value,
-                                         step * NUMBER_OF_VALUE_DIVISIONS, measure.unit);
+        if (i >= pData.size())
+            continue;
+        _graphEntries[i]->SetupEntry(pData[i].assessmentCompletedTime.toLocalTime().date(), pData[i].*measure.value,
+                                     step * NUMBER_OF_VALUE_DIVISIONS, measure.unit);
+        bars.push_back(_graphEntries[i]->SpokenName());
     }
+    _graph->SetSpokenName(bars.empty() ? fmt::format("{}: no results yet", measure.title)
+                                       : fmt::format("{}: {}", measure.title, fmt::join(bars, "; ")));
 }
 
 } // namespace Quillon::Kinetra

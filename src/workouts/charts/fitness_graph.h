@@ -9,6 +9,7 @@ namespace Quillon::Kinetra {
 class FitnessGraphEntryElement final : public Component {
 public:
     void SetupEntry(QDate pDate, int pValue, int pMaxValue, std::string_view pActivityText);
+    std::string SpokenName() const { return _entryLabel->SpokenName(); }
 
 private:
     Bound<Accessible> _entryLabel{this, ""};
@@ -36,6 +37,8 @@ private:
     BoundList<Label> _graphValues{this, "valueText"};
     BoundList<FitnessGraphEntryElement> _graphEntries{this, "entry"};
     Property<int> _entryCount{this, "entryCount"};
+    /// The graph is one stop for the keyboard, so it speaks its bars itself.
+    Bound<Accessible> _graph{this, ""};
 };
 
 } // namespace Quillon::Kinetra
