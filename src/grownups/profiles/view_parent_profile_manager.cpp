@@ -34,7 +34,7 @@ void ViewParentProfileManager::OnUserDataLoaded(const UserList& pUsers) {
 
 void ViewParentProfileManager::ShowLinks() {
     for (const UserDataPtr& user : _users)
-        _players->Slot(user->Index).SetLinkedState(Mediator::GetParentProxy()->IsLinked(user->Index));
+        _players->ShowLinked(user->Index, Mediator::GetParentProxy()->IsLinked(user->Index));
 }
 
 void ViewParentProfileManager::SubmitCodeButtonClicked() {
