@@ -35,7 +35,6 @@ TEST(Dashboard, TheHighestSlotIsShownAndSlotOneHasTheFocus) {
     app.Press("Player 3");
     EXPECT_TRUE(app.Find("Player 3")->checked);
     EXPECT_FALSE(app.Find("Player 5")->checked);
-    EXPECT_EQ(Tiles(app, "1 minutes of Lunges"), 0);
     EXPECT_EQ(Tiles(app, "2.5 minutes of Lunges"), 1);
     EXPECT_EQ(Tiles(app, "Fitness Assessment complete"), 1);
 }

@@ -46,7 +46,7 @@ TEST_F(Profiles, ALinkCodeIsTrimmedAndABlankOrAPathIsRefused) {
         app.Fill("Teacher link code", refused);
         app.Press("Submit");
         EXPECT_EQ(app.TopPopup(), PopupName::NONE);
-        EXPECT_TRUE(app.Shows("Enter the code that the teacher gave you."));
+        EXPECT_TRUE(app.Shows("Enter the teacher's code."));
     }
     Link(" \tK7PQ01 \n", {3, 0});
     EXPECT_THAT(Groups(0), ElementsAre("K7PQ01"));

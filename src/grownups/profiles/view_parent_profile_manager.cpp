@@ -40,7 +40,7 @@ void ViewParentProfileManager::ShowLinks() {
 void ViewParentProfileManager::SubmitCodeButtonClicked() {
     const std::string code = Text::Trim(_inputField->GetText());
     if (!RequestUtils::IsSafeSegment(code)) {
-        _inputField->ShowError("Enter the code that the teacher gave you.");
+        _inputField->ShowError("Enter the teacher's code.");
         return;
     }
     if (_users.empty()) {
