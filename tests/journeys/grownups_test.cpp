@@ -29,7 +29,7 @@ void OpenTeacherArea(App& pApp) {
 }
 
 /// A teacher's device and a parent's, one at a time, and the group-data service between them.
-class Classroom : public testing::Test {
+class Classroom : public testing::TestWithParam<Hand> {
 protected:
     Classroom() {
         // The service stamps what it takes with the app's time, not the machine's.
@@ -39,8 +39,8 @@ protected:
     StandinService service;
 };
 
-TEST_F(Classroom, AClassSessionWhileTheServiceIsDownReachesTheLinkedChildOnce) {
-    App teacher({.users = {Sample::NewPlayer()}}, {.settings = service.AppSettings()});
+TEST_P(Classroom, AClassSessionWhileTheServiceIsDownReachesTheLinkedChildOnce) {
+    App teacher({.users = {Sample::NewPlayer()}}, {.hand = GetParam(), .settings = service.AppSettings()});
     OpenTeacherArea(teacher);
     teacher.Press("New group");
     teacher.WaitFor("Edit Group");
@@ -58,7 +58,7 @@ TEST_F(Classroom, AClassSessionWhileTheServiceIsDownReachesTheLinkedChildOnce) {
 
     App parent({.users = {Sample::FullPlayer(0, App::StartTime()), Sample::NewPlayer(1)},
                 .parent = Sample::Parent(App::StartTime())},
-               {.settings = service.AppSettings()});
+               {.hand = GetParam(), .settings = service.AppSettings()});
     SignIn(parent);
     parent.Press("Parent Settings");
     parent.WaitForView(ViewName::ViewParentProfileManager);
@@ -117,9 +117,11 @@ TEST_F(Classroom, AClassSessionWhileTheServiceIsDownReachesTheLinkedChildOnce) {
     EXPECT_THAT(parent.Stored().users.at(1)->ActivityData, SizeIs(2));
 }
 
-TEST(Transfer, SixFullProfilesMoveToAnotherDeviceByTheirString) {
+using Transfer = testing::TestWithParam<Hand>;
+
+TEST_P(Transfer, SixFullProfilesMoveToAnotherDeviceByTheirString) {
     const UserList players = Sample::SixPlayers(App::StartTime());
-    App old({.users = players, .parent = Sample::Parent(App::StartTime())});
+    App old({.users = players, .parent = Sample::Parent(App::StartTime())}, {.hand = GetParam()});
     SignIn(old);
     old.Press("Parent Settings");
     old.WaitForView(ViewName::ViewParentProfileManager);
@@ -133,7 +135,7 @@ TEST(Transfer, SixFullProfilesMoveToAnotherDeviceByTheirString) {
     std::string pasted;
     for (size_t start = 0; start < code.size(); start += 76)
         pasted += code.substr(start, 76) + " ";
-    App fresh({.users = {Sample::NewPlayer()}, .parent = Sample::Parent(App::StartTime())});
+    App fresh({.users = {Sample::NewPlayer()}, .parent = Sample::Parent(App::StartTime())}, {.hand = GetParam()});
     SignIn(fresh);
     fresh.Press("Parent Settings");
     fresh.WaitForView(ViewName::ViewParentProfileManager);
@@ -159,6 +161,12 @@ TEST(Transfer, SixFullProfilesMoveToAnotherDeviceByTheirString) {
     for (const UserDataPtr& player : sent)
         EXPECT_TRUE(fresh.Find("Continue as " + player->Nickname) || fresh.Shows(player->Nickname)) << player->Nickname;
 }
+
+constexpr const char* HAND_NAMES[] = {"Pointer", "Keyboard", "ScreenReader"};
+const auto HANDS = testing::Values(Hand::Pointer, Hand::Keyboard, Hand::ScreenReader);
+const auto HAND_NAME = [](const auto& pInfo) { return HAND_NAMES[pInfo.index]; };
+INSTANTIATE_TEST_SUITE_P(By, Classroom, HANDS, HAND_NAME);
+INSTANTIATE_TEST_SUITE_P(By, Transfer, HANDS, HAND_NAME);
 
 } // namespace
 } // namespace Quillon::Kinetra
