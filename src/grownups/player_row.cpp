@@ -6,6 +6,14 @@
 
 namespace Quillon::Kinetra {
 
+namespace {
+
+std::string SpokenName(int pIndex, bool pLinked) {
+    return fmt::format("Player {}{}", pIndex + 1, pLinked ? ", linked to a class" : "");
+}
+
+} // namespace
+
 void PlayerRow::Show(const UserList& pUsers) {
     _playerCount = static_cast<int>(pUsers.size());
     for (int index = 0; index < MAX_PLAYERS; ++index) {
@@ -13,12 +21,17 @@ void PlayerRow::Show(const UserList& pUsers) {
         Slot(index).SetActive(user != nullptr);
         if (!user)
             continue;
-        Slot(index).InitializeComponent(user, index == 0, fmt::format("Player {}", index + 1));
+        Slot(index).InitializeComponent(user, index == 0, SpokenName(index, false));
         Slot(index).OnUserSelected.Set(*this, [this, user](const auto&) {
             AnnouncePress({});
             OnUserSelected(user);
         });
     }
+}
+
+void PlayerRow::ShowLinked(int pIndex, bool pLinked) const {
+    Slot(pIndex).SetLinkedState(pLinked);
+    Slot(pIndex).GetButton()->SetSpokenName(SpokenName(pIndex, pLinked));
 }
 
 } // namespace Quillon::Kinetra

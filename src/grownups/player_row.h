@@ -10,6 +10,8 @@ class PlayerRow final : public Component {
 public:
     void Show(const UserList& pUsers);
     ComponentUserSelection& Slot(int pIndex) const { return *_userSelections.at(pIndex); }
+    /// Marks the player of that slot as linked to a teacher's group, in the picture and in the spoken name.
+    void ShowLinked(int pIndex, bool pLinked) const;
 
     Event<const UserDataPtr&> OnUserSelected;
 

@@ -11,16 +11,7 @@ namespace Quillon::Kinetra {
 namespace {
 
 /// Screens whose pages are still to be added; this list only shrinks.
-const std::set<std::string> PENDING = {"PopupCreateGroupFailed",   "PopupDeleteData",
-                                       "PopupDeleteGroup",         "PopupParentForgotPasscode",
-                                       "PopupParentPasscode",      "PopupParentPasscodeRecovered",
-                                       "PopupParentRegistration",  "PopupPostQuickplayTeacherLink",
-                                       "PopupRemoveTeacherLink",   "PopupTeacherLinkCode",
-                                       "PopupTransferData",        "ViewChildProfileManager",
-                                       "ViewEmailResults",         "ViewGameRedLightGreenLight",
-                                       "ViewParentDashboard",      "ViewParentDashboardRegistration",
-                                       "ViewParentProfileManager", "ViewQuickplay",
-                                       "ViewTeacherQuickplay"};
+const std::set<std::string> PENDING = {"ViewGameRedLightGreenLight"};
 
 /// At the end of a whole run of the gallery, no view or popup may have been left out.
 class Coverage final : public testing::Environment {

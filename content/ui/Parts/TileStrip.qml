@@ -11,7 +11,7 @@ Item {
     property bool empty
     property string subject
     property real tileHeight: 400
-    readonly property real pagerWidth: 2 * Theme.touch + 170
+    readonly property real pagerWidth: 2 * Theme.touch + 230
 
     width: parent ? parent.width : 0
     height: empty ? emptyLabel.height + 80 : tileHeight
@@ -43,12 +43,13 @@ Item {
             y: 24
             spacing: 24
 
+            // Three to a page keep a tile wide enough for the longest month's name on any screen.
             Repeater {
-                model: 4
+                model: 3
 
                 Item {
                     objectName: "tileSlot"
-                    width: (root.width - 3 * slots.spacing) / 4
+                    width: (root.width - 2 * slots.spacing) / 3
                     height: root.tileHeight
                 }
             }
@@ -84,7 +85,7 @@ Item {
             spacing: 14
 
             Repeater {
-                model: 3
+                model: 4
 
                 Rectangle {
                     objectName: "basePageIndicator"

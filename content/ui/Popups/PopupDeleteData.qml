@@ -7,7 +7,7 @@ PopupFrame {
 
     Label {
         width: parent.width
-        text: "Every player on this device will be lost for good, with their costumes, points, history, plans and class links."
+        text: "Every player on this device will be lost for good, with their costumes, points, history, plans and class links. Workouts not yet sent to a class are lost too."
     }
     Label {
         width: parent.width

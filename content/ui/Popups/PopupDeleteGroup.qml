@@ -12,7 +12,7 @@ PopupFrame {
     }
     Label {
         width: parent.width
-        text: "Its link code will stop working."
+        text: "Its link code will stop working, and sessions not yet sent are lost."
     }
     ButtonRow {
         Button {

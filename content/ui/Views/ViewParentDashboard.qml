@@ -19,7 +19,7 @@ GrownUpsPage {
         x: Display.portrait ? (parent.width - width) / 2 : 0
         y: 10
         columns: Display.portrait ? 6 : playerCount > 3 ? 2 : 1
-        slotWidth: Display.portrait ? Math.min(300, (parent.width + spacing) / Math.max(1, playerCount) - spacing) : 280
+        slotWidth: Display.portrait ? Math.min(300, (parent.width + spacing) / Math.max(1, playerCount) - spacing) : playerCount > 3 ? 240 : 280
     }
 
     SectionCard {

@@ -34,13 +34,13 @@ void ViewParentProfileManager::OnUserDataLoaded(const UserList& pUsers) {
 
 void ViewParentProfileManager::ShowLinks() {
     for (const UserDataPtr& user : _users)
-        _players->Slot(user->Index).SetLinkedState(Mediator::GetParentProxy()->IsLinked(user->Index));
+        _players->ShowLinked(user->Index, Mediator::GetParentProxy()->IsLinked(user->Index));
 }
 
 void ViewParentProfileManager::SubmitCodeButtonClicked() {
     const std::string code = Text::Trim(_inputField->GetText());
     if (!RequestUtils::IsSafeSegment(code)) {
-        _inputField->ShowError("Enter the code that the teacher gave you.");
+        _inputField->ShowError("Enter the teacher's code.");
         return;
     }
     if (_users.empty()) {

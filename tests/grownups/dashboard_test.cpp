@@ -1,0 +1,91 @@
+#include "frame/bus/mediator.h"
+#include "support/app.h"
+
+namespace Quillon::Kinetra {
+namespace {
+
+/// Players in slots 0, 2 and 4. Slot 2 has one assessment, taken that long before the app starts.
+Sample::Store Family(int pMonthsAgo = 7, int pDaysLater = 0) {
+    UserList users;
+    for (const int slot : {0, 2, 4})
+        users.push_back(Sample::FullPlayer(slot, App::StartTime()));
+    users[1]->AssessmentData.resize(1);
+    users[1]->AssessmentData[0].assessmentCompletedTime = App::StartTime().addMonths(-pMonthsAgo).addDays(pDaysLater);
+    users[1]->ActivityData.resize(1);
+    users[1]->ActivityData[0] = {App::StartTime().addDays(-1), 150, Defines::Workouts::Lunges};
+    return {.users = users, .parent = Sample::Parent(App::StartTime())};
+}
+
+int Tiles(const Driver& pApp, std::string_view pBeginning) {
+    return static_cast<int>(std::ranges::count_if(
+        pApp.Elements(), [&](const Driver::Element& pElement) { return pElement.name.starts_with(pBeginning); }));
+}
+
+TEST(Dashboard, TheHighestSlotIsShownAndSlotOneHasTheFocus) {
+    App app(Family(), {.hand = Hand::Keyboard});
+    app.Open(ViewName::ViewParentDashboard);
+    for (const auto& [name, checked] : {std::pair{"Player 1", false}, {"Player 3", false}, {"Player 5", true}}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(app.Find(name));
+        EXPECT_EQ(app.Find(name)->checked, checked);
+    }
+    EXPECT_TRUE(app.Find("Player 1")->focused);
+    EXPECT_FALSE(app.Find("Player 2"));
+
+    app.Press("Player 3");
+    EXPECT_TRUE(app.Find("Player 3")->checked);
+    EXPECT_FALSE(app.Find("Player 5")->checked);
+    EXPECT_EQ(Tiles(app, "2.5 minutes of Lunges"), 1);
+    EXPECT_EQ(Tiles(app, "Fitness Assessment complete"), 1);
+}
+
+TEST(Dashboard, TheTokenChoosesTheChildAndAMissingOneIsIgnored) {
+    App app(Family());
+    UserDataPtr wanted = app.Profiles().at(1);
+    app.Open(ViewName::ViewParentDashboard, wanted);
+    EXPECT_TRUE(app.Find("Player 3")->checked);
+    wanted = Sample::NewPlayer(5);
+    app.Open(ViewName::ViewParentDashboard, wanted);
+    EXPECT_TRUE(app.Find("Player 5")->checked);
+}
+
+TEST(Dashboard, ANewAssessmentWithinSixMonthsAsksFirst) {
+    struct Case {
+        int monthsAgo, daysLater;
+        bool warns;
+    };
+    for (const Case given : {Case{6, 1, true}, {6, 0, false}}) {
+        SCOPED_TRACE(given.daysLater);
+        App app(Family(given.monthsAgo, given.daysLater));
+        app.Open(ViewName::ViewParentDashboard, app.Profiles().at(1));
+        app.Press("New assessment");
+        if (given.warns) {
+            app.WaitForPopup(PopupName::PopupFitnessAssessmentHealthWarning);
+            app.Press("Remind Me Later");
+            app.Advance(1);
+            EXPECT_EQ(app.CurrentView(), ViewName::ViewParentDashboard);
+            app.Press("New assessment");
+            app.WaitForPopup(PopupName::PopupFitnessAssessmentHealthWarning);
+            app.Press("Start Anyway");
+        }
+        app.WaitForView(ViewName::ViewFitnessAssessment);
+    }
+}
+
+TEST(Dashboard, WithNoPlayersItSaysWhatToDo) {
+    App app({.parent = Sample::Parent(App::StartTime())});
+    app.WaitForPopup(PopupName::PopupFtux_ViewUserSelect);
+    app.Press("Continue");
+    app.Open(ViewName::ViewParentDashboard);
+    EXPECT_TRUE(app.Shows("No players yet"));
+    EXPECT_FALSE(app.Find("New assessment"));
+    app.Press("Parent Settings");
+    app.WaitForView(ViewName::ViewParentProfileManager);
+    app.Press("Back");
+    app.WaitForView(ViewName::ViewParentDashboard);
+    app.Press("Back");
+    app.WaitForView(ViewName::ViewUserSelect);
+}
+
+} // namespace
+} // namespace Quillon::Kinetra

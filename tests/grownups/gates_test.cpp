@@ -1,0 +1,139 @@
+#include "data/parent_proxy.h"
+#include "data/user_proxy.h"
+#include "frame/bus/mediator.h"
+#include "support/app.h"
+
+namespace Quillon::Kinetra {
+namespace {
+
+/// A family with players and a child linked to a group, whose parent has not registered yet.
+Sample::Store Unregistered() {
+    ParentDataModel parent = Sample::Parent(App::StartTime());
+    parent.Initialized = false;
+    parent.ParentEmail = parent.Zipcode = parent.Passcode = "";
+    parent.ChildData.at(2).Nickname = "Zoë";
+    parent.ChildData.at(2).Groups = {"K7PQ01"};
+    return {.users = {Sample::NewPlayer(0), Sample::NewPlayer(2)}, .parent = parent};
+}
+
+class Gates : public testing::Test {
+protected:
+    /// Fills the four fields in order; each is checked as it is left.
+    void FillIn(const std::array<std::string, 4>& pEntries) {
+        for (size_t index = 0; index < pEntries.size(); ++index)
+            app.Fill(FIELDS[index], pEntries[index]);
+        app.Key(KeyCode::Tab);
+    }
+
+    static constexpr std::array<const char*, 4> FIELDS = {"Email", "ZIP code", "Passcode", "Confirm passcode"};
+    App app{Unregistered()};
+};
+
+TEST_F(Gates, RegistrationRefusesEachBadFieldWithTheFirstMessageAndStoresNothing) {
+    struct Case {
+        std::array<std::string, 4> entries;
+        const char* message;
+        const char* emptied; ///< The field in the error look, or none.
+    };
+    const Case cases[] = {
+        {{"", "", "", ""}, "Please fill in all the fields", nullptr},
+        {{"ana@example.org", "", "2468", "2468"}, "Please fill in all the fields", nullptr},
+        {{"ana@example.o", "12345", "2468", "2468"}, "Please enter a valid email", "Email"},
+        {{"ana@example", "12345", "2468", "2468"}, "Please enter a valid email", "Email"},
+        {{"ana.@example.org", "12345", "2468", "2468"}, "Please enter a valid email", "Email"},
+        {{"ana@example", "1234", "2468", "2468"}, "Please enter a valid email", "Email"},
+        {{"ana@example.org", "1234", "2468", "2468"}, "Please enter a valid ZIP code", "ZIP code"},
+        {{"ana@example.org", "123456", "2468", "2468"}, "Please enter a valid ZIP code", "ZIP code"},
+        {{"ana@example.org", "12345", "123", "123"}, "Pass codes must be numeric and between 4-8 numbers", "Passcode"},
+        {{"ana@example.org", "12345", "123456789", "123456789"},
+         "Pass codes must be numeric and between 4-8 numbers",
+         "Passcode"},
+        {{"ana@example.org", "12345", "24680", "24681"}, "Pass codes do not match", "Confirm passcode"},
+    };
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.message);
+        app.Open(ViewName::ViewParentDashboardRegistration);
+        FillIn(given.entries);
+        if (given.emptied) {
+            EXPECT_TRUE(app.Shows(given.message));
+            EXPECT_EQ(app.Find(given.emptied)->value, "");
+        }
+        app.Press("Register");
+        if (!given.emptied) {
+            EXPECT_TRUE(app.Shows(given.message));
+        }
+        EXPECT_FALSE(app.Shows("privacy statement"));
+        EXPECT_EQ(app.CurrentView(), ViewName::ViewParentDashboardRegistration);
+        EXPECT_FALSE(app.Stored().parent->Initialized);
+    }
+}
+
+TEST_F(Gates, RegistrationKeepsTheChildrenAndThePasscodeMustBeTypedAsChosen) {
+    app.Open(ViewName::ViewParentDashboardRegistration);
+    EXPECT_TRUE(app.Shows("privacy statement"));
+    FillIn({"o'neil+kids@mail.example.co", "00000", "01234567", "01234567"});
+    app.Press("Register");
+    app.WaitForView(ViewName::ViewParentDashboard);
+    const ParentDataModel stored = *app.Stored().parent;
+    EXPECT_TRUE(stored.Initialized);
+    EXPECT_EQ(stored.ParentEmail, "o'neil+kids@mail.example.co");
+    EXPECT_EQ(stored.Zipcode, "00000");
+    EXPECT_EQ(stored.Passcode, "01234567");
+    EXPECT_EQ(stored.ChildData.at(2).Nickname, "Zoë");
+    EXPECT_THAT(stored.ChildData.at(2).Groups, testing::ElementsAre("K7PQ01"));
+
+    app.Open(PopupName::PopupParentPasscode);
+    app.Fill("Passcode", "1234567");
+    app.Press("Sign in");
+    EXPECT_TRUE(app.Shows("INCORRECT, PLEASE TRY AGAIN"));
+    EXPECT_EQ(app.Find("Passcode")->value, "");
+    app.Fill("Passcode", "01234567");
+    app.Press("Sign in");
+    app.WaitForView(ViewName::ViewParentDashboard);
+    EXPECT_EQ(app.TopPopup(), PopupName::NONE);
+}
+
+TEST_F(Gates, AWrongEmailStaysTheOnlyMessageUntilItIsMended) {
+    app.Open(ViewName::ViewParentDashboardRegistration);
+    app.Fill("Email", "ana@example");
+    app.Fill("ZIP code", "12");
+    app.Fill("Passcode", "");
+    EXPECT_TRUE(app.Shows("Please enter a valid email"));
+    EXPECT_FALSE(app.Shows("Please enter a valid ZIP code"));
+    app.Fill("Email", "ana@example.org");
+    app.Fill("Passcode", "");
+    EXPECT_TRUE(app.Shows("Please enter a valid ZIP code"));
+}
+
+TEST(ForgottenPasscode, ThePostalCodeShowsItAndLeadsIn) {
+    App registered({.users = {Sample::NewPlayer()}, .parent = Sample::Parent(App::StartTime())});
+    registered.Open(PopupName::PopupParentPasscode);
+    registered.Press("Forgot it?");
+    registered.WaitForPopup(PopupName::PopupParentForgotPasscode);
+    EXPECT_TRUE(registered.Shows("This will be used to retrieve your passcode if lost."));
+    registered.Fill("ZIP code", "54321");
+    registered.Press("Okay");
+    EXPECT_TRUE(registered.Shows("That doesn't match the zip code entered at registration. Please try again."));
+    registered.Fill("ZIP code", Sample::ZIPCODE);
+    registered.Press("Okay");
+    registered.WaitForPopup(PopupName::PopupParentPasscodeRecovered);
+    EXPECT_TRUE(registered.Shows(Sample::PASSCODE));
+    registered.Press("Continue");
+    registered.WaitForView(ViewName::ViewParentDashboard);
+    EXPECT_EQ(registered.TopPopup(), PopupName::NONE);
+}
+
+TEST_F(Gates, CancelAndCloseLeaveWithNobodyPlaying) {
+    app.Become(0).Open(PopupName::PopupParentRegistration);
+    app.Press("Close");
+    EXPECT_EQ(app.TopPopup(), PopupName::NONE);
+    app.Open(PopupName::PopupParentRegistration);
+    app.Press("Register");
+    app.WaitForView(ViewName::ViewParentDashboardRegistration);
+    app.Press("Cancel");
+    app.WaitForView(ViewName::ViewUserSelect);
+    EXPECT_FALSE(app.Player().GetUser());
+}
+
+} // namespace
+} // namespace Quillon::Kinetra
