@@ -7,6 +7,7 @@
 #include "games/frame/sensor_input_panel.h"
 #include "games/lobby/view_game_lobbies.h"
 #include "games/lobby/view_tutorial.h"
+#include "games/redlight/view_game_red_light_green_light.h"
 #include "games/results/view_game_over.h"
 #include "games/runner/view_game_tag.h"
 
@@ -23,6 +24,9 @@ void RegisterGames() {
 
     Templates::Register<Catch>("Catch");
     Templates::Register<ViewGameCatch>("ViewGameCatch");
+
+    Templates::Register<RedLightGreenLight>("RedLightGreenLight");
+    Templates::Register<ViewGameRedLightGreenLight>("ViewGameRedLightGreenLight");
 
     Templates::Register<Tag>("Tag");
     Templates::Register<ViewGameTag>("ViewGameTag");

@@ -1,5 +1,6 @@
 #include "engine/world/animator.h"
 #include "engine/world/box_trigger.h"
+#include "engine/world/camera_rig.h"
 #include "engine/world/model.h"
 #include "engine/world/stage.h"
 #include "support/driver.h"
@@ -86,6 +87,44 @@ TEST_F(World, TriggersMissNothingFastAndRaiseNothingFalse) {
     BoxTrigger::Teleported();
     driver.Step();
     EXPECT_THAT(heard, ElementsAre("+Start", "+Wall", "-Wall"));
+}
+
+TEST_F(World, TheCameraBrainFollowsTheHighestPriorityAndBlendsAsItIsTold) {
+    SceneObject& rig = Make("part Front at=0,0,-10\npart Side at=10,0,0\npart Head at=0,1,0");
+    SceneObject& camera = stage.GetCamera().Object();
+    auto& brain = camera.AddComponent<CameraBrain>();
+    brain.SetSearchRoot(rig);
+    brain.SetBlends({.fallback = {0}, .custom = {{{"Front", "Side"}, {1, Ease::Linear}}}});
+    auto& front = rig.FindChild("Front")->AddComponent<VirtualCamera>();
+    auto& side = rig.FindChild("Side")->AddComponent<VirtualCamera>();
+    for (VirtualCamera* each : {&front, &side})
+        each->SetLookAt(rig.FindChild("Head"));
+    front.SetPriority(20);
+    side.SetPriority(10);
+    driver.Step();
+    EXPECT_EQ(brain.Live(), &front);
+    EXPECT_LT((camera.Position() - Vec3(0, 0, -10)).Length(), 1e-4);
+    EXPECT_LT((camera.Rotation() * Vec3(0, 0, 1) - Vec3(0, 1, 10).Normalized()).Length(), 1e-3);
+
+    side.SetPriority(30);
+    driver.Advance(0.5f);
+    EXPECT_TRUE(brain.IsBlending());
+    EXPECT_LT((camera.Position() - Vec3(5, 0, -5)).Length(), 0.02);
+    brain.SetEnabled(false);
+    driver.Advance(2);
+    EXPECT_LT((camera.Position() - Vec3(5, 0, -5)).Length(), 0.02);
+    brain.SetEnabled(true);
+    driver.Advance(0.5f);
+    EXPECT_LT((camera.Position() - Vec3(10, 0, 0)).Length(), 0.02);
+
+    // Back the other way is a cut, and without the brain the camera stays put.
+    side.SetPriority(0);
+    driver.Step();
+    EXPECT_LT((camera.Position() - Vec3(0, 0, -10)).Length(), 1e-4);
+    brain.Remove();
+    front.Object().SetPosition({3, 3, 3});
+    driver.Step();
+    EXPECT_LT((camera.Position() - Vec3(0, 0, -10)).Length(), 1e-4);
 }
 
 } // namespace

@@ -10,9 +10,6 @@
 namespace Quillon::Kinetra {
 namespace {
 
-/// Screens whose pages are still to be added; this list only shrinks.
-const std::set<std::string> PENDING = {"ViewGameRedLightGreenLight"};
-
 /// At the end of a whole run of the gallery, no view or popup may have been left out.
 class Coverage final : public testing::Environment {
 public:
@@ -24,8 +21,7 @@ private:
             return;
         for (const auto* names : {&Enumerators<ViewName>(), &Enumerators<PopupName>()})
             for (const auto& [value, name] : *names)
-                EXPECT_TRUE(value == 0 || s_Seen.contains(name) || PENDING.contains(name))
-                    << name << " is not in the gallery";
+                EXPECT_TRUE(value == 0 || s_Seen.contains(name)) << name << " is not in the gallery";
     }
 };
 

@@ -38,7 +38,7 @@ void ViewHome::OnEnterUse() {
     Offer(_buttonWorkout, "Workouts", Open(ViewName::ViewWorkoutsMenu));
     Offer(_buttonSelfReporting, "Check In", Open(ViewName::ViewSelfReporting));
     Offer(_buttonTagGame, "Tag Game", Play(GameID::Tag));
-    // The light game joins the list when its stage is in.
+    Offer(_buttonLightGame, "Red Light Green Light Game", Play(GameID::RedLightGreenLight));
     Offer(_buttonCatchGame, "Catch Game", Play(GameID::Catch));
 
     _progressBar->Initialize(user);
