@@ -81,6 +81,12 @@ TEST(DebugMenu, UnlocksEverythingAndCloses) {
     EXPECT_FALSE(app.Shows("Unlock all"));
 }
 
+TEST(DebugMenu, HasNoWayInOnTheHomeScreenOfTheShippedBuild) {
+    App app({.users = {Sample::NewPlayer()}});
+    app.Become(0).Open(ViewName::ViewHome);
+    EXPECT_FALSE(Scene::Find("debugCorner")->ActiveInHierarchy());
+}
+
 } // namespace
 
 } // namespace Quillon::Kinetra
