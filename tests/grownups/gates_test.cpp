@@ -68,29 +68,42 @@ TEST_F(Gates, RegistrationRefusesEachBadFieldWithTheFirstMessageAndStoresNothing
     }
 }
 
-TEST_F(Gates, RegistrationKeepsTheChildrenAndThePasscodeMustBeTypedAsChosen) {
-    app.Open(ViewName::ViewParentDashboardRegistration);
-    EXPECT_TRUE(app.Shows("privacy statement"));
-    FillIn({"o'neil+kids@mail.example.co", "00000", "01234567", "01234567"});
-    app.Press("Register");
-    app.WaitForView(ViewName::ViewParentDashboard);
-    const ParentDataModel stored = *app.Stored().parent;
-    EXPECT_TRUE(stored.Initialized);
-    EXPECT_EQ(stored.ParentEmail, "o'neil+kids@mail.example.co");
-    EXPECT_EQ(stored.Zipcode, "00000");
-    EXPECT_EQ(stored.Passcode, "01234567");
-    EXPECT_EQ(stored.ChildData.at(2).Nickname, "Zoë");
-    EXPECT_THAT(stored.ChildData.at(2).Groups, testing::ElementsAre("K7PQ01"));
+TEST(Registration, KeepsTheChildrenAndThePasscodeMustBeTypedAsChosenByEveryHand) {
+    for (const Hand hand : {Hand::Pointer, Hand::Keyboard, Hand::ScreenReader}) {
+        SCOPED_TRACE(static_cast<int>(hand));
+        App app(Unregistered(), {.hand = hand});
+        app.WaitForView(ViewName::ViewUserSelect);
+        app.Press("Settings");
+        app.Press("Parent Dashboard");
+        app.Press("Register");
+        app.WaitForView(ViewName::ViewParentDashboardRegistration);
+        EXPECT_TRUE(app.Shows("privacy statement"));
+        EXPECT_EQ(app.Find("Privacy statement").has_value(), hand != Hand::Pointer);
+        for (const auto& [field, text] : {std::pair{"Email", "o'neil+kids@mail.example.co"},
+                                          {"ZIP code", "00000"},
+                                          {"Passcode", "01234567"},
+                                          {"Confirm passcode", "01234567"}})
+            app.Fill(field, text);
+        app.Press("Register");
+        app.WaitForView(ViewName::ViewParentDashboard);
+        const ParentDataModel stored = *app.Stored().parent;
+        EXPECT_TRUE(stored.Initialized);
+        EXPECT_EQ(stored.ParentEmail, "o'neil+kids@mail.example.co");
+        EXPECT_EQ(stored.Zipcode, "00000");
+        EXPECT_EQ(stored.Passcode, "01234567");
+        EXPECT_EQ(stored.ChildData.at(2).Nickname, "Zoë");
+        EXPECT_THAT(stored.ChildData.at(2).Groups, testing::ElementsAre("K7PQ01"));
 
-    app.Open(PopupName::PopupParentPasscode);
-    app.Fill("Passcode", "1234567");
-    app.Press("Sign in");
-    EXPECT_TRUE(app.Shows("INCORRECT, PLEASE TRY AGAIN"));
-    EXPECT_EQ(app.Find("Passcode")->value, "");
-    app.Fill("Passcode", "01234567");
-    app.Press("Sign in");
-    app.WaitForView(ViewName::ViewParentDashboard);
-    EXPECT_EQ(app.TopPopup(), PopupName::NONE);
+        app.Open(PopupName::PopupParentPasscode);
+        app.Fill("Passcode", "1234567");
+        app.Press("Sign in");
+        EXPECT_TRUE(app.Shows("INCORRECT, PLEASE TRY AGAIN"));
+        EXPECT_EQ(app.Find("Passcode")->value, "");
+        app.Fill("Passcode", "01234567");
+        app.Press("Sign in");
+        app.WaitForView(ViewName::ViewParentDashboard);
+        EXPECT_EQ(app.TopPopup(), PopupName::NONE);
+    }
 }
 
 TEST_F(Gates, AWrongEmailStaysTheOnlyMessageUntilItIsMended) {

@@ -94,6 +94,27 @@ TEST_F(Teacher, AFailedCreationSaysSoAndMakesNothing) {
     EXPECT_EQ(Stored().size(), 2u);
 }
 
+TEST_F(Teacher, NothingLeavesWhileTheServiceMakesAGroup) {
+    service.FailAll(StandinService::Reply::HANG);
+    app.Press("New group");
+    app.Advance(1);
+    for (const Hand hand : {Hand::Pointer, Hand::Keyboard, Hand::ScreenReader}) {
+        app.SetHand(hand);
+        app.Touch("Back");
+        app.Touch("Settings");
+        app.Advance(1);
+    }
+    app.SetHand(Hand::Pointer);
+    EXPECT_EQ(app.CurrentView(), ViewName::ViewTeacherQuickplay);
+    EXPECT_EQ(app.TopPopup(), PopupName::NONE);
+    // The request that hung fails.
+    service.Intercept({});
+    app.WaitForPopup(PopupName::PopupCreateGroupFailed);
+    app.Press("Okay");
+    app.Press("Back");
+    app.WaitForView(ViewName::ViewUserSelect);
+}
+
 TEST_F(Teacher, EverySavedEditReachesTheServiceAndOnlyCaseCountsAsAChange) {
     const std::string code = Stored().at(0).Code;
     SyncNow();

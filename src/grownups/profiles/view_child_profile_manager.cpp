@@ -15,7 +15,8 @@ void ViewChildProfileManager::OnEnterUse() {
     _user = Token()->Body.AsShared<UserData>();
     if (!_user)
         return;
-    _userImage->InitializeComponent(_user, false, "");
+    // Pressing the picture does nothing here, so it is not called a way into the game.
+    _userImage->InitializeComponent(_user, false, fmt::format("Player {}", _user->Index + 1));
     const ChildDataModel* child = Edits::FindChild(*Mediator::GetParentProxy()->ParentData(), _user->Index);
     _nicknameField->SetText(_user->Nickname.empty() && child ? child->Nickname : _user->Nickname);
     ShowLink();
