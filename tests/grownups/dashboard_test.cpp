@@ -39,6 +39,25 @@ TEST(Dashboard, TheHighestSlotIsShownAndSlotOneHasTheFocus) {
     EXPECT_EQ(Tiles(app, "Fitness Assessment complete"), 1);
 }
 
+TEST(Dashboard, EachSectionIsReadWholeBeforeTheNext) {
+    App app(Family(), {.hand = Hand::ScreenReader});
+    app.Open(ViewName::ViewParentDashboard, app.Profiles().at(1));
+    std::vector<std::string> read;
+    for (const Driver::Element& element : app.Elements())
+        read.push_back(element.name);
+    const auto at = [&](std::string_view pBeginning) {
+        const auto found =
+            std::ranges::find_if(read, [&](const std::string& pName) { return pName.starts_with(pBeginning); });
+        EXPECT_NE(found, read.end()) << pBeginning;
+        return found - read.begin();
+    };
+    EXPECT_LT(at("Recent activity"), at("2.5 minutes of Lunges"));
+    EXPECT_LT(at("2.5 minutes of Lunges"), at("Fitness assessments"));
+    EXPECT_LT(at("Fitness assessments"), at("Fitness Assessment complete"));
+    EXPECT_LT(at("Fitness Assessment complete"), at("Charts"));
+    EXPECT_LT(at("New assessment"), at("Activity plan"));
+}
+
 TEST(Dashboard, TheTokenChoosesTheChildAndAMissingOneIsIgnored) {
     App app(Family());
     UserDataPtr wanted = app.Profiles().at(1);

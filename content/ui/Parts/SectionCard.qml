@@ -11,10 +11,15 @@ Item {
     // Room at the right of the title.
     property real titleMargin: 0
     property real headerHeight: 170
+    // Where the whole card comes in the reading order; 0 leaves it in the order of the template.
+    property alias order: group.order
 
     width: parent ? parent.width : 0
     implicitHeight: column.y + column.height + 66
     data: [
+        Group {
+            id: group
+        },
         Panel {
             anchors.fill: parent
         },

@@ -35,6 +35,7 @@ GrownUpsPage {
     SectionCard {
         visible: root.hasPlayers
         title: "Recent activity"
+        order: 1
         icon: "emoji:running-shoe"
         headerHeight: 240
         titleMargin: activities.pagerWidth
@@ -50,6 +51,7 @@ GrownUpsPage {
     SectionCard {
         visible: root.hasPlayers
         title: "Fitness assessments"
+        order: 2
         icon: "emoji:stopwatch"
         headerHeight: 240
         titleMargin: assessments.pagerWidth
@@ -83,6 +85,7 @@ GrownUpsPage {
     SectionCard {
         visible: root.hasPlayers
         title: "Activity plan"
+        order: 3
         icon: "emoji:clipboard"
         headerHeight: 240
         titleMargin: plan.pagerWidth

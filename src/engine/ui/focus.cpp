@@ -8,6 +8,8 @@
 #include "engine/scene/placement.h"
 #include "engine/ui/widgets.h"
 
+#include <algorithm>
+#include <array>
 #include <ranges>
 
 namespace Quillon {
@@ -22,14 +24,48 @@ constexpr qreal OFF_CENTRE_WEIGHT = 0.1;
 
 PerRun<Focus> s_Focus;
 
+/// Where an element is read: the orders of the groups around it that have one, outermost first, then its own. An
+/// element in no such group is read as if in a group of order 0. Compared as words are, so a group's order places
+/// all it holds, and the groups within it keep their places inside it.
+class ReadingPlace {
+public:
+    /// Deeper groups count as the deepest one does.
+    static constexpr int MOST_GROUPS = 6;
+
+    void EnterGroup(int pOrder) {
+        if (_groups == 0)
+            _orders[0] = pOrder;
+        else if (_groups < MOST_GROUPS)
+            _orders[_groups] = pOrder;
+        _groups = std::min(_groups + 1, MOST_GROUPS);
+    }
+
+    ReadingPlace Of(int pOwnOrder) const {
+        ReadingPlace place = *this;
+        place._orders[std::max(_groups, 1)] = pOwnOrder;
+        return place;
+    }
+
+    friend bool operator<(const ReadingPlace& pOne, const ReadingPlace& pOther) {
+        return std::lexicographical_compare(pOne._orders.begin(), pOne._orders.begin() + pOne.Length(),
+                                            pOther._orders.begin(), pOther._orders.begin() + pOther.Length());
+    }
+
+private:
+    int Length() const { return std::max(_groups, 1) + 1; }
+
+    std::array<int, MOST_GROUPS + 1> _orders{};
+    int _groups = 0;
+};
+
 struct Found {
     ElementItem* element;
-    std::pair<int, int> order;
+    ReadingPlace place;
 };
 
 struct Context {
     QRectF visibleArea;
-    int groupOrder = 0;
+    ReadingPlace place;
     bool scrolls = false;
     bool inControl = false;
 };
@@ -55,14 +91,14 @@ void Collect(QQuickItem& pItem, Context pContext, std::vector<Found>& pFound) {
         if (role == ElementItem::Group && !element->readable)
             return;
         if (role == ElementItem::Group && element->order != 0)
-            pContext.groupOrder = element->order;
+            pContext.place.EnterGroup(element->order);
         // A group with a name is read as one label, in place of the labels it holds.
         const bool speaks =
             role == ElementItem::Label || (role == ElementItem::Group && !element->spokenName.isEmpty());
         const bool listed = element->IsControl() || (speaks && !pContext.inControl && !element->Name().isEmpty());
         if (listed && element->readable &&
             (pContext.scrolls || pContext.visibleArea.contains(element->SceneRect().center())))
-            pFound.push_back({element, {pContext.groupOrder, element->order}});
+            pFound.push_back({element, pContext.place.Of(element->order)});
         pContext.inControl |= element->IsControl() || speaks;
     }
     if (pItem.clip() && !pContext.scrolls) {
@@ -175,7 +211,7 @@ std::vector<ElementItem*> Focus::Readable() const {
     std::vector<Found> found;
     Collect(group ? group->Subject() : Host::Get().Canvas(), {QRectF(QPointF(), Host::Get().GetWindow().size())},
             found);
-    std::ranges::stable_sort(found, {}, &Found::order);
+    std::ranges::stable_sort(found, [](const Found& pOne, const Found& pOther) { return pOne.place < pOther.place; });
     const auto elements = found | std::views::transform(&Found::element);
     return {elements.begin(), elements.end()};
 }
