@@ -251,6 +251,22 @@ TEST_F(Charts, BarsShowTheThreeNewestInLocalDatesAndAreSpoken) {
     EXPECT_THAT(axis, ElementsAre("3", "6", "9", "12", "15"));
 }
 
+TEST_F(Charts, TheKeyboardBringsTheGraphItReachesIntoView) {
+    app.Press("Next Graph");
+    app.Press("Previous Graph");
+    app.Advance(1);
+    EXPECT_FALSE(app.Find("Previous Graph"));
+    app.SetHand(Hand::Keyboard);
+    app.TabTo("PLANK (SECONDS)");
+    app.Advance(1);
+    EXPECT_NEAR(app.Find("PLANK (SECONDS)")->rect.center().x(), 640, 20);
+    EXPECT_TRUE(app.Find("Previous Graph") && app.Find("Next Graph"));
+    app.TabTo("VERTICAL JUMP (INCHES)");
+    app.Advance(1);
+    EXPECT_NEAR(app.Find("VERTICAL JUMP (INCHES)")->rect.center().x(), 640, 20);
+    EXPECT_FALSE(app.Find("Next Graph"));
+}
+
 TEST_F(Charts, ACancelledChooserChangesNothingAndAnotherChildCanBeChosen) {
     app.Press("Select Child");
     app.WaitForPopup(PopupName::PopupUserSelection);
