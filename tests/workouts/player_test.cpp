@@ -1,3 +1,4 @@
+#include "data/teacher_proxy.h"
 #include "data/user_proxy.h"
 #include "engine/core/clock.h"
 #include "shared/workouts/daily_workout_manager.h"
@@ -155,6 +156,28 @@ TEST_F(Player, TimeAwayEarnsNoStarsAndTheRecordMatchesTheStars) {
     app.Press("Stop");
     EXPECT_TRUE(app.Shows("1000 Points"));
     EXPECT_EQ(StoredPlayer().ActivityData.front().timeInSeconds, 27);
+}
+
+TEST(GroupPlayer, ATemporaryPlayersWorkoutGoesToTheActiveGroupOrNowhere) {
+    App app({.users = {Sample::NewPlayer()}, .teacher = Sample::Teacher(1)});
+    // As the group's players are made.
+    app.Become(0).Player().SetTempUser(true);
+    app.Player().GetUser()->IsTempUser = true;
+    const auto token = std::make_shared<ViewWorkoutToken>(ViewName::ViewWorkout);
+    token->workout = Workouts::SitUps;
+    for (const bool grouped : {false, true}) {
+        SCOPED_TRACE(grouped);
+        if (grouped)
+            Mediator::GetTeacherProxy()->SetActiveGroup(app.Stored().teacher->Groups.at(0));
+        app.Open(token);
+        app.WaitForView(ViewName::ViewWorkout);
+        app.Press("Start");
+        app.Advance(30);
+        app.Press("Stop");
+        EXPECT_EQ(app.Stored().teacher->Groups.at(0).CachedActivities.size(), grouped ? 1u : 0u);
+        EXPECT_EQ(app.Stored().users.at(0)->Total_Workouts_Completed, 0);
+        EXPECT_TRUE(app.Stored().users.at(0)->ActivityData.empty());
+    }
 }
 
 /// The timer counts the same at any frame rate.
