@@ -17,6 +17,13 @@ using Defines::Workouts;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+std::vector<std::string> AllWorkoutNames() {
+    std::vector<std::string> names;
+    for (int workout = 0; workout < static_cast<int>(Workouts::MAX); ++workout)
+        names.push_back(Defines::GetWorkoutName(static_cast<Workouts>(workout)));
+    return names;
+}
+
 /// A player with every costume, so that no loot box gets in the way of the bar.
 class Player : public testing::Test {
 protected:
@@ -64,6 +71,8 @@ TEST_F(Player, StarsPointsCountersAndTheRecordFollowTheTimeOfStop) {
         OpenWorkout(Workouts::Lunges, given.bonus);
         Run(given.seconds);
         EXPECT_TRUE(app.Shows(given.regular));
+        // Only Okay leads away now.
+        EXPECT_FALSE(app.Find("Back to workouts menu"));
         EXPECT_EQ(app.Shows("VICTORY LAP"), given.stars == 6);
 
         // The counters are stored before the record goes out.
@@ -156,6 +165,33 @@ TEST_F(Player, TimeAwayEarnsNoStarsAndTheRecordMatchesTheStars) {
     app.Press("Stop");
     EXPECT_TRUE(app.Shows("1000 Points"));
     EXPECT_EQ(StoredPlayer().ActivityData.front().timeInSeconds, 27);
+}
+
+/// The names of the workout buttons on the page shown.
+std::vector<std::string> WorkoutButtons(const App& pApp) {
+    std::vector<std::string> names;
+    for (const auto& element : pApp.Elements())
+        if (element.role == "Button" && std::ranges::count(AllWorkoutNames(), element.name))
+            names.push_back(element.name);
+    return names;
+}
+
+TEST(WorkoutsMenu, PagesHoldThreeOnTheSideAndFourUprightAndKeepTheirPlaceWhenTurned) {
+    App app({.users = {Sample::NewPlayer()}});
+    app.Become(0).Player().SetCompletedDailyWorkout(true);
+    app.Open(ViewName::ViewWorkoutsMenu);
+    app.WaitForView(ViewName::ViewWorkoutsMenu);
+    EXPECT_THAT(WorkoutButtons(app), ElementsAre("Push Ups", "Jumping Jacks", "Squats"));
+    app.Press("Next Page");
+    app.Advance(1);
+    EXPECT_THAT(WorkoutButtons(app), ElementsAre("Leg Raises", "Lunges", "Run In Place"));
+    app.Turn();
+    app.Advance(1);
+    EXPECT_THAT(WorkoutButtons(app), ElementsAre("Lunges", "Run In Place", "Sit Ups", "Balance On One Leg"));
+    app.Press("Next Page");
+    app.Advance(1);
+    EXPECT_THAT(WorkoutButtons(app), ElementsAre("Arm Lifts"));
+    EXPECT_FALSE(app.Find("Next Page"));
 }
 
 TEST(GroupPlayer, ATemporaryPlayersWorkoutGoesToTheActiveGroupOrNowhere) {
