@@ -134,6 +134,7 @@ TEST_F(Assessment, AWholeAssessmentIsStoredOnceWithItsCostumeAndReminder) {
     EXPECT_EQ(reminder->time, QDateTime(QDate(2027, 2, 28), QTime(18, 0)));
     EXPECT_EQ(reminder->text, "It's been 6 months since the last fitness assessment for Ada. Come KINETRA and get "
                               "another assessment done!");
+    EXPECT_EQ(events.Named("ParentDashStartAssessment").size(), 1u);
     EXPECT_EQ(events.Named("ParentDashEndAssessment").back().at("end_screen"), "end_of_screen");
 }
 
