@@ -167,6 +167,24 @@ TEST_F(Player, TimeAwayEarnsNoStarsAndTheRecordMatchesTheStars) {
     EXPECT_EQ(StoredPlayer().ActivityData.front().timeInSeconds, 27);
 }
 
+TEST(ScreenReaderPlayer, HearsTheStarsAndTheButtonsButNoCoachLines) {
+    App app({.users = {Sample::NewPlayer()}}, {.hand = Hand::ScreenReader});
+    const auto token = std::make_shared<ViewWorkoutToken>(ViewName::ViewWorkout);
+    token->workout = Workouts::Squats;
+    app.Become(0).Open(token);
+    app.WaitForView(ViewName::ViewWorkout);
+    app.played.clear();
+    app.Press("Start");
+    app.Advance(31);
+    app.Press("Stop");
+    EXPECT_THAT(app.spoken, testing::IsSupersetOf(
+                                {"Start Button Pressed", "1 star earned", "2 stars earned", "Stop Button Pressed"}));
+    EXPECT_FALSE(std::ranges::any_of(app.played, [](const std::string& pClip) {
+        return pClip == "Coach_Nice_Moves" || pClip.starts_with("KLV_L");
+    }));
+    EXPECT_TRUE(app.Find("2000 Points"));
+}
+
 /// The names of the workout buttons on the page shown.
 std::vector<std::string> WorkoutButtons(const App& pApp) {
     std::vector<std::string> names;
