@@ -16,6 +16,10 @@ public:
             for (const auto& parameter : pToken.Parameters())
                 parameters[parameter.Name()] = parameter.ValueAsString();
         });
+        // An event without parameters may be sent by its name alone.
+        _mediator->Listen<std::string>(Notifications::TRACK_EVENT, [this](const std::string& pName) {
+            _events[AnalyticsToken(pName).EventName()].emplace_back();
+        });
         Facade::RegisterMediator(_mediator);
     }
 

@@ -134,6 +134,7 @@ TEST_F(Assessment, AWholeAssessmentIsStoredOnceWithItsCostumeAndReminder) {
     EXPECT_EQ(reminder->time, QDateTime(QDate(2027, 2, 28), QTime(18, 0)));
     EXPECT_EQ(reminder->text, "It's been 6 months since the last fitness assessment for Ada. Come KINETRA and get "
                               "another assessment done!");
+    EXPECT_EQ(events.Named("ParentDashStartAssessment").size(), 1u);
     EXPECT_EQ(events.Named("ParentDashEndAssessment").back().at("end_screen"), "end_of_screen");
 }
 
@@ -249,6 +250,22 @@ TEST_F(Charts, BarsShowTheThreeNewestInLocalDatesAndAreSpoken) {
         if (label->Object().Name() == "valueText")
             axis.push_back(label->GetText());
     EXPECT_THAT(axis, ElementsAre("3", "6", "9", "12", "15"));
+}
+
+TEST_F(Charts, TheKeyboardBringsTheGraphItReachesIntoView) {
+    app.Press("Next Graph");
+    app.Press("Previous Graph");
+    app.Advance(1);
+    EXPECT_FALSE(app.Find("Previous Graph"));
+    app.SetHand(Hand::Keyboard);
+    app.TabTo("PLANK (SECONDS)");
+    app.Advance(1);
+    EXPECT_NEAR(app.Find("PLANK (SECONDS)")->rect.center().x(), 640, 20);
+    EXPECT_TRUE(app.Find("Previous Graph") && app.Find("Next Graph"));
+    app.TabTo("VERTICAL JUMP (INCHES)");
+    app.Advance(1);
+    EXPECT_NEAR(app.Find("VERTICAL JUMP (INCHES)")->rect.center().x(), 640, 20);
+    EXPECT_FALSE(app.Find("Next Graph"));
 }
 
 TEST_F(Charts, ACancelledChooserChangesNothingAndAnotherChildCanBeChosen) {

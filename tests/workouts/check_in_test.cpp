@@ -1,5 +1,6 @@
 #include "data/user_proxy.h"
 #include "engine/core/clock.h"
+#include "frame/views/view_manager.h"
 #include "shared/workouts/daily_workout_manager.h"
 #include "support/app.h"
 #include "support/tracked_events.h"
@@ -104,6 +105,23 @@ TEST_P(CheckIn, TheDailyWorkoutResetsOnceAfterLocalMidnight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, CheckIn, testing::ValuesIn(DAYS));
+
+TEST(CheckInSteps, TheStepRewardIsBehindTheAgeGateUntilTheAgeIsKnown) {
+    App app({.users = {Sample::NewPlayer()}});
+    app.Become(0).Player().SetIsOfAge(false);
+    app.Open(ViewName::ViewSelfReporting);
+    app.WaitForView(ViewName::ViewSelfReporting);
+    app.Press("Steps");
+    app.WaitForPopup(PopupName::PopupAgeGate);
+    EXPECT_TRUE(app.Shows("When is your birthday?"));
+    app.Press("Close");
+    app.Advance(1);
+    EXPECT_EQ(ViewManager::CurrentViewName(), ViewName::ViewSelfReporting);
+
+    app.Player().SetIsOfAge(true);
+    app.Press("Steps");
+    app.WaitForView(ViewName::ViewPocketReward);
+}
 
 TEST(DailyWorkout, AResetDateThatCannotBeReadOrLiesBeyondTomorrowIsDue) {
     App app({.users = {Sample::NewPlayer()}});

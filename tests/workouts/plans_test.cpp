@@ -4,6 +4,7 @@
 #include "frame/views/view_manager.h"
 #include "shared/workouts/dashboard_tiles.h"
 #include "support/app.h"
+#include "support/tracked_events.h"
 #include "workouts/plans/view_child_activity_plan.h"
 
 namespace Quillon::Kinetra {
@@ -31,6 +32,7 @@ protected:
     }
 
     App app;
+    TrackedEvents events;
 };
 
 TEST_F(PlanBuilder, ALoneChildStaysChosenAndThePlanIsStoredForThem) {
@@ -57,6 +59,7 @@ TEST_F(PlanBuilder, ALoneChildStaysChosenAndThePlanIsStoredForThem) {
 
     app.Press("Okay");
     app.WaitForView(ViewName::ViewParentDashboard);
+    EXPECT_EQ(events.Named("ParentDashActivityPlan").size(), 1u);
 }
 
 /// Two children, one of whom has a plan already.

@@ -1,3 +1,4 @@
+#include "data/teacher_proxy.h"
 #include "data/user_proxy.h"
 #include "engine/core/clock.h"
 #include "shared/workouts/daily_workout_manager.h"
@@ -15,6 +16,13 @@ namespace {
 using Defines::Workouts;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+std::vector<std::string> AllWorkoutNames() {
+    std::vector<std::string> names;
+    for (int workout = 0; workout < static_cast<int>(Workouts::MAX); ++workout)
+        names.push_back(Defines::GetWorkoutName(static_cast<Workouts>(workout)));
+    return names;
+}
 
 /// A player with every costume, so that no loot box gets in the way of the bar.
 class Player : public testing::Test {
@@ -63,6 +71,8 @@ TEST_F(Player, StarsPointsCountersAndTheRecordFollowTheTimeOfStop) {
         OpenWorkout(Workouts::Lunges, given.bonus);
         Run(given.seconds);
         EXPECT_TRUE(app.Shows(given.regular));
+        // Only Okay leads away now.
+        EXPECT_FALSE(app.Find("Back to workouts menu"));
         EXPECT_EQ(app.Shows("VICTORY LAP"), given.stars == 6);
 
         // The counters are stored before the record goes out.
@@ -155,6 +165,73 @@ TEST_F(Player, TimeAwayEarnsNoStarsAndTheRecordMatchesTheStars) {
     app.Press("Stop");
     EXPECT_TRUE(app.Shows("1000 Points"));
     EXPECT_EQ(StoredPlayer().ActivityData.front().timeInSeconds, 27);
+}
+
+TEST(ScreenReaderPlayer, HearsTheStarsAndTheButtonsButNoCoachLines) {
+    App app({.users = {Sample::NewPlayer()}}, {.hand = Hand::ScreenReader});
+    const auto token = std::make_shared<ViewWorkoutToken>(ViewName::ViewWorkout);
+    token->workout = Workouts::Squats;
+    app.Become(0).Open(token);
+    app.WaitForView(ViewName::ViewWorkout);
+    app.played.clear();
+    app.Press("Start");
+    app.Advance(31);
+    app.Press("Stop");
+    EXPECT_THAT(app.spoken, testing::IsSupersetOf(
+                                {"Start Button Pressed", "1 star earned", "2 stars earned", "Stop Button Pressed"}));
+    EXPECT_FALSE(std::ranges::any_of(app.played, [](const std::string& pClip) {
+        return pClip == "Coach_Nice_Moves" || pClip.starts_with("KLV_L");
+    }));
+    EXPECT_TRUE(app.Find("2000 Points"));
+}
+
+/// The names of the workout buttons on the page shown.
+std::vector<std::string> WorkoutButtons(const App& pApp) {
+    std::vector<std::string> names;
+    for (const auto& element : pApp.Elements())
+        if (element.role == "Button" && std::ranges::count(AllWorkoutNames(), element.name))
+            names.push_back(element.name);
+    return names;
+}
+
+TEST(WorkoutsMenu, PagesHoldThreeOnTheSideAndFourUprightAndKeepTheirPlaceWhenTurned) {
+    App app({.users = {Sample::NewPlayer()}});
+    app.Become(0).Player().SetCompletedDailyWorkout(true);
+    app.Open(ViewName::ViewWorkoutsMenu);
+    app.WaitForView(ViewName::ViewWorkoutsMenu);
+    EXPECT_THAT(WorkoutButtons(app), ElementsAre("Push Ups", "Jumping Jacks", "Squats"));
+    app.Press("Next Page");
+    app.Advance(1);
+    EXPECT_THAT(WorkoutButtons(app), ElementsAre("Leg Raises", "Lunges", "Run In Place"));
+    app.Turn();
+    app.Advance(1);
+    EXPECT_THAT(WorkoutButtons(app), ElementsAre("Lunges", "Run In Place", "Sit Ups", "Balance On One Leg"));
+    app.Press("Next Page");
+    app.Advance(1);
+    EXPECT_THAT(WorkoutButtons(app), ElementsAre("Arm Lifts"));
+    EXPECT_FALSE(app.Find("Next Page"));
+}
+
+TEST(GroupPlayer, ATemporaryPlayersWorkoutGoesToTheActiveGroupOrNowhere) {
+    App app({.users = {Sample::NewPlayer()}, .teacher = Sample::Teacher(1)});
+    // As the group's players are made.
+    app.Become(0).Player().SetTempUser(true);
+    app.Player().GetUser()->IsTempUser = true;
+    const auto token = std::make_shared<ViewWorkoutToken>(ViewName::ViewWorkout);
+    token->workout = Workouts::SitUps;
+    for (const bool grouped : {false, true}) {
+        SCOPED_TRACE(grouped);
+        if (grouped)
+            Mediator::GetTeacherProxy()->SetActiveGroup(app.Stored().teacher->Groups.at(0));
+        app.Open(token);
+        app.WaitForView(ViewName::ViewWorkout);
+        app.Press("Start");
+        app.Advance(30);
+        app.Press("Stop");
+        EXPECT_EQ(app.Stored().teacher->Groups.at(0).CachedActivities.size(), grouped ? 1u : 0u);
+        EXPECT_EQ(app.Stored().users.at(0)->Total_Workouts_Completed, 0);
+        EXPECT_TRUE(app.Stored().users.at(0)->ActivityData.empty());
+    }
 }
 
 /// The timer counts the same at any frame rate.
