@@ -32,6 +32,8 @@ public:
     Event<> OnAwardedItemComplete;
 
 private:
+    /// What the award still had to show, and the answer of an open loot box, go with the bar.
+    void OnDestroyed() override { _animation.Reset(); }
     int Target(int pTier) const { return GetTargetFromTier(pTier, _award); }
     float ShareOfBar(int pScore, int pTier) const;
     void SpeakOf(float pShare);

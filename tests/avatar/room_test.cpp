@@ -1,6 +1,7 @@
 #include "avatar/room/view_avatar_room.h"
 #include "data/defines.h"
 #include "data/user_proxy.h"
+#include "games/results/view_game_over.h"
 #include "support/app.h"
 
 namespace Quillon::Kinetra {
@@ -212,9 +213,23 @@ TEST(AvatarRoom, AProfileFullOfNonsenseCanStillBeDressed) {
     user->TeamAbbreviation = "???";
     user->Gender = user->SkinTone = user->HairColor = "nonsense";
     user->CurrentSelectedBackground = user->CurrentSelectedCelebration = 99;
-    App app({.users = {user}});
+    // Every screen that shows the player comes up, though the costume that names no template stays empty.
+    App app({.users = {user}}, {.allowedErrors = {"There is no costume", "the animator is null"}});
     app.ExpectError("The team passed to the outfit is null.");
-    app.Become(0).Open(ViewName::ViewAvatarRoom);
+    app.WaitForView(ViewName::ViewUserSelect);
+    app.Become(0);
+    for (const ViewName view : {ViewName::ViewHome, ViewName::ViewMyProfile, ViewName::ViewAchievements,
+                                ViewName::ViewTeamSelect, ViewName::ViewGenderSelect}) {
+        app.Open(view);
+        app.Advance(3);
+    }
+    app.Player().SetLootTarget(0);
+    app.Player().SetScoreAwarded(300);
+    app.Open(ViewName::ViewGameOver, ViewGameOverData{GameID::Tag, false, true});
+    app.WaitForPopup(PopupName::PopupLootBox);
+    app.Press("Close");
+
+    app.Open(ViewName::ViewAvatarRoom);
     app.Advance(2);
     app.Press("Unicorn Costume");
     app.Press("Dances");

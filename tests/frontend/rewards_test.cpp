@@ -76,6 +76,23 @@ TEST_F(Rewards, AnAwardIsStoredAtOnceAndOpensABoxForEachFullBar) {
     }
 }
 
+TEST_F(Rewards, ABarDestroyedInMidAwardStopsQuietlyWithAllStored) {
+    for (const float moment : {1.f, 2.f, 3.5f}) {
+        const int total = app.Player().TotalPlayPointsAllTime();
+        auto& bar = MakeBar(0, 0);
+        bar.AwardPoints(5000, "workout");
+        app.Advance(moment);
+        bar.Object().DestroyImmediate();
+        for (int frame = 0; frame < 300; ++frame) {
+            if (app.TopPopup() == PopupName::PopupLootBox)
+                app.Key(KeyCode::Escape);
+            app.Step();
+        }
+        EXPECT_EQ(Reloaded().TotalPlayPointsAllTime(), total + 5000) << moment;
+        EXPECT_EQ(completions, 0) << moment;
+    }
+}
+
 TEST_F(Rewards, PointsDoubleAndTheBarGoesOnWithNoCostumeLeft) {
     app.Player().AddAllUnlockables();
     app.Player().SetMultiplierEndTime(App::StartTime().addDays(1));

@@ -155,5 +155,24 @@ TEST(AchievementNotice, ShowsOnceAndWhatWaitedForItFollowsAtOnce) {
     EXPECT_FALSE(app.Stored().users[0]->HasNotificationAvailable);
 }
 
+TEST(AchievementNotice, ClosedAfterHomeWasLeftBringsNoGreeting) {
+    const UserDataPtr player = Sample::NewPlayer();
+    player->HasNotificationAvailable = true;
+    App app(OnePlayer(player));
+    app.Become(0).Open(ViewName::ViewHome);
+    app.Advance(3);
+    ASSERT_EQ(app.TopPopup(), PopupName::PopupNotification);
+    app.Open(ViewName::ViewWorkoutsMenu);
+    app.Advance(3);
+    ASSERT_EQ(app.TopPopup(), PopupName::PopupNotification);
+
+    SeedForAQuestion();
+    app.played.clear();
+    app.Key(KeyCode::Escape);
+    app.Advance(3);
+    EXPECT_EQ(app.TopPopup(), PopupName::NONE);
+    EXPECT_THAT(CoachLines(app), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace Quillon::Kinetra

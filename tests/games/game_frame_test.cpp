@@ -46,19 +46,29 @@ TEST(GameFrame, OnePressOfEscapeDoesOneThing) {
     EXPECT_FALSE(game.Paused()) << "the pause button kept the focus";
 }
 
-TEST(GameFrame, QuittingDuringTheCountdownLeavesNothingRunning) {
-    App app({.users = {Sample::NewPlayer()}}, {.hand = Hand::ScreenReader});
-    OpenRunner(app, Constants::CHALLENGE_DIFFICULTY);
-    app.Advance(2.5f);
-    app.Press("Pause");
-    app.Press("Quit Game");
-    app.played.clear();
-    app.WaitForView(ViewName::ViewHome);
-    app.Advance(5);
-    EXPECT_THAT(app.played, Not(Contains(testing::AnyOf("CountdownGO", "GameLoop"))));
-    EXPECT_THAT(app.spoken, Not(Contains("Game Unpaused")));
-    EXPECT_TRUE(ScreenReader::IsActive());
-    EXPECT_EQ(Scene::FindComponent<BaseGame>(), nullptr);
+TEST(GameFrame, QuittingDuringTheCountdownOrTheEndLeavesNothingRunning) {
+    for (const bool inCountdown : {true, false}) {
+        App app({.users = {Sample::NewPlayer()}}, {.hand = Hand::ScreenReader});
+        Tag& game = OpenRunner(app, inCountdown ? Constants::CHALLENGE_DIFFICULTY : 0);
+        if (inCountdown) {
+            app.Advance(2.5f);
+        } else {
+            // The last hit starts the losing end, whose results are still to come.
+            app.AdvanceUntil([&] { return game.Player().Lives() == 0; }, 120);
+            app.Advance(0.5f);
+            app.Press("Pause");
+        }
+        app.Press("Pause");
+        app.Press("Quit Game");
+        app.played.clear();
+        app.WaitForView(ViewName::ViewHome);
+        app.Advance(8);
+        EXPECT_THAT(app.played, Not(Contains(testing::AnyOf("CountdownGO", "GameLoop", "GameOverReveal"))));
+        EXPECT_THAT(app.spoken, Not(Contains("Game Unpaused")));
+        EXPECT_TRUE(ScreenReader::IsActive());
+        EXPECT_EQ(Scene::FindComponent<BaseGame>(), nullptr);
+        EXPECT_EQ(app.CurrentView(), ViewName::ViewHome);
+    }
 }
 
 TEST(GameFrame, TheScreenReaderIsWokenBeforeItPauses) {

@@ -210,6 +210,21 @@ TEST(RunnerRules, QuittingInMidJumpKeepsTheCountersAndAwardsNothing) {
     EXPECT_EQ(race.app.Stored().users[0]->ScoreAwarded, 0);
 }
 
+TEST(RunnerRules, ClosingTheAppInPlayKeepsTheCounters) {
+    for (const bool jump : {false, true}) {
+        Race race(0);
+        if (jump) {
+            race.script.PlayUntil([&] { return race.player.GetState() == Runner::State::Jumping; });
+            race.app.Advance(1);
+        } else {
+            race.app.AdvanceUntil([&] { return race.game.CurState() == State::Running; });
+        }
+        race.app.Quit();
+        const UserData stored = *race.app.Stored().users[0];
+        EXPECT_EQ(std::pair(stored.Total_TAG_Played, stored.Total_Jumps), std::pair(1, jump ? 1 : 0));
+    }
+}
+
 TEST(RunnerCourse, AHitTakesTheChallengeBackByBands) {
     Race race(CHALLENGE);
     auto& course = dynamic_cast<RunningCourseChallenge&>(race.game.Course());
