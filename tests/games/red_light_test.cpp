@@ -232,5 +232,26 @@ TEST_F(RedLightChallenge, WithTheScreenReaderATapOnGreenScoresAndStillnessOnRedN
     EXPECT_EQ(game->TotalScore(), atRed);
 }
 
+TEST(RedLightJourney, FromTheHomeListThroughTheTutorialToTheResultsAndOnToTheChallenge) {
+    // A desktop with a mouse and no sensor.
+    App app({.users = {Sample::NewPlayer()}}, WayOf(Way::Pointer));
+    app.Become(0).Open(ViewName::ViewHome);
+    app.Press("Red Light Green Light Game");
+    app.WaitForView(ViewName::ViewGameLobbies);
+    app.Press("Try It");
+    app.WaitForView(ViewName::ViewTutorial);
+    app.Press("Play");
+    app.WaitForView(ViewName::ViewGameRedLightGreenLight);
+    auto& practice = *Scene::FindComponent<RedLightGreenLight>();
+    EXPECT_EQ(practice.Difficulty(), 0);
+    ScriptedDancer(app, practice, Way::Pointer).PlayUntil([&] { return app.CurrentView() == ViewName::ViewGameOver; });
+    EXPECT_GT(app.Stored().users[0]->ScoreAwarded, 2000);
+
+    app.Open(ViewName::ViewGameLobbies, GameID::RedLightGreenLight);
+    app.Press("Challenge");
+    app.WaitForView(ViewName::ViewGameRedLightGreenLight);
+    EXPECT_TRUE(Scene::FindComponent<RedLightGreenLight>()->IsChallenge());
+}
+
 } // namespace
 } // namespace Quillon::Kinetra
