@@ -200,6 +200,14 @@ TEST_F(RedLightChallenge, AKnockedOutOpponentReturnsAtTheNextSwitchInANewTeam) {
     UntilSwitch();
     EXPECT_EQ(opponent.State(), DancerState::Spawning);
     EXPECT_TRUE(opponent.Object().ActiveSelf());
+    // Its return waits out a pause. Escape wakes the screen reader on the pause button.
+    app.Key(KeyCode::Escape);
+    app.Press("Pause");
+    app.WaitForPopup(PopupName::PopupPause);
+    app.Advance(5);
+    EXPECT_FALSE(opponent.IsAlive);
+    app.Press("Keep Playing");
+    app.AdvanceUntil([&] { return app.TopPopup() == PopupName::NONE; });
     app.Advance(1.6f);
     EXPECT_TRUE(opponent.IsAlive);
     EXPECT_FALSE(opponent.IsOffScreen());
