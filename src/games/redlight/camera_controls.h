@@ -16,7 +16,7 @@ public:
     static constexpr int MAIN_CAMERA = 0;
     static constexpr int END_CAMERA = 2;
 
-    /// The editor's part of the set-up: who is watched, the two sets of cameras and the light.
+    /// What the scene gives it: who is watched, the two sets of cameras, their blends and the light.
     void Setup(SceneObject& pPlayer, SceneObject& pLandscapeSet, SceneObject& pPortraitSet, CameraBlends pBlends,
                Lights& pLights);
     void Init();
