@@ -200,6 +200,14 @@ TEST_F(RedLightChallenge, AKnockedOutOpponentReturnsAtTheNextSwitchInANewTeam) {
     UntilSwitch();
     EXPECT_EQ(opponent.State(), DancerState::Spawning);
     EXPECT_TRUE(opponent.Object().ActiveSelf());
+    // Its return waits out a pause. Escape wakes the screen reader on the pause button.
+    app.Key(KeyCode::Escape);
+    app.Press("Pause");
+    app.WaitForPopup(PopupName::PopupPause);
+    app.Advance(5);
+    EXPECT_FALSE(opponent.IsAlive);
+    app.Press("Keep Playing");
+    app.AdvanceUntil([&] { return app.TopPopup() == PopupName::NONE; });
     app.Advance(1.6f);
     EXPECT_TRUE(opponent.IsAlive);
     EXPECT_FALSE(opponent.IsOffScreen());
@@ -230,6 +238,27 @@ TEST_F(RedLightChallenge, WithTheScreenReaderATapOnGreenScoresAndStillnessOnRedN
     const int atRed = game->TotalScore();
     UntilSwitch();
     EXPECT_EQ(game->TotalScore(), atRed);
+}
+
+TEST(RedLightJourney, FromTheHomeListThroughTheTutorialToTheResultsAndOnToTheChallenge) {
+    // A desktop with a mouse and no sensor.
+    App app({.users = {Sample::NewPlayer()}}, WayOf(Way::Pointer));
+    app.Become(0).Open(ViewName::ViewHome);
+    app.Press("Red Light Green Light Game");
+    app.WaitForView(ViewName::ViewGameLobbies);
+    app.Press("Try It");
+    app.WaitForView(ViewName::ViewTutorial);
+    app.Press("Play");
+    app.WaitForView(ViewName::ViewGameRedLightGreenLight);
+    auto& practice = *Scene::FindComponent<RedLightGreenLight>();
+    EXPECT_EQ(practice.Difficulty(), 0);
+    ScriptedDancer(app, practice, Way::Pointer).PlayUntil([&] { return app.CurrentView() == ViewName::ViewGameOver; });
+    EXPECT_GT(app.Stored().users[0]->ScoreAwarded, 2000);
+
+    app.Open(ViewName::ViewGameLobbies, GameID::RedLightGreenLight);
+    app.Press("Challenge");
+    app.WaitForView(ViewName::ViewGameRedLightGreenLight);
+    EXPECT_TRUE(Scene::FindComponent<RedLightGreenLight>()->IsChallenge());
 }
 
 } // namespace

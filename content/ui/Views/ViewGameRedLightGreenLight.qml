@@ -103,7 +103,7 @@ Item {
         Item {
             objectName: "bubbleMount"
             x: Theme.gap + parent.coachHeight * 2 / 3 + parent.bubbleWidth / 2
-            y: parent.height - parent.coachHeight * 0.72
+            y: parent.height - parent.coachHeight * 0.42
         }
         Coach {
             objectName: "coach"

@@ -11,11 +11,12 @@ namespace Quillon::Kinetra {
 class CameraControls final : public Component {
 public:
     static constexpr float CAMERA_CUT_DURATION = 3;
-    static constexpr std::string_view LOOK_AT_TARGET = "Character_Rig_Master:Head_JNT";
+    /// The head joint of the avatar's rig.
+    static constexpr std::string_view LOOK_AT_TARGET = "Head";
     static constexpr int MAIN_CAMERA = 0;
     static constexpr int END_CAMERA = 2;
 
-    /// The editor's part of the set-up: who is watched, the two sets of cameras and the light.
+    /// What the scene gives it: who is watched, the two sets of cameras, their blends and the light.
     void Setup(SceneObject& pPlayer, SceneObject& pLandscapeSet, SceneObject& pPortraitSet, CameraBlends pBlends,
                Lights& pLights);
     void Init();

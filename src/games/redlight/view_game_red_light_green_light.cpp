@@ -45,6 +45,9 @@ void ViewGameRedLightGreenLight::HandleSetupComplete() {
     game.OnGameEnded.Add(Use(), [](bool pIsComplete, bool pIsChallengeMode) {
         ShowResults({GameID::RedLightGreenLight, pIsChallengeMode, pIsComplete});
     });
+    // The round's length and the score of 0 came before there was anyone to listen.
+    UpdateTimeText(game.CurrentRoundTime());
+    _score->SetText(std::to_string(game.TotalScore()));
 
     // Where nothing can be shaken, a button lets a finger or the mouse dance.
     _danceButton->SetActive(!Input::HasAccelerometer() && !ScreenReader::IsEnabled());
