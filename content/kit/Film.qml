@@ -1,17 +1,13 @@
 import QtQuick
+import Kinetra.Kit
 
-// A silent loop, played by the engine's Film.
+// A silent loop, played by the engine's Film, which shows it a frame at a time.
 Item {
-    id: root
+    property string frame
 
-    property string file
-    property bool playing: false
-
-    AnimatedImage {
+    Picture {
         anchors.fill: parent
-        source: root.file
-        paused: !root.playing
-        cache: false
-        fillMode: Image.PreserveAspectCrop
+        mode: Picture.Crop
+        sprite: parent.frame
     }
 }

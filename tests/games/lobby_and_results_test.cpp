@@ -1,3 +1,5 @@
+#include "engine/scene/placement.h"
+#include "engine/ui/film.h"
 #include "games/frame/base_game.h"
 #include "games/frame/game_tokens.h"
 #include "games/results/skill_progression.h"
@@ -21,6 +23,23 @@ TEST(Lobby, ANewPlayerGoesThroughTheTutorialAndCannotSkipAhead) {
         app.WaitForView(ViewName::ViewGameTag);
         EXPECT_EQ(Scene::FindComponent<BaseGame>()->Difficulty(), 0);
     }
+}
+
+TEST(Lobby, TheTutorialsFilmPlaysOnWhileTheScreenTurns) {
+    App app({.users = {Sample::NewPlayer()}});
+    app.Become(0).Open(ViewName::ViewTutorial, GameID::RedLightGreenLight);
+    const QObject& film = Scene::FindComponent<Film>()->Object().Place().Native();
+    std::set<QString> frames;
+    for (int turn = 0; turn < 4; ++turn) {
+        app.Turn();
+        for (int step = 0; step < 10; ++step) {
+            app.Advance(0.1f);
+            frames.insert(film.property("frame").toString());
+        }
+    }
+    EXPECT_GT(frames.size(), 30u) << "a new frame comes about every 0.05 s";
+    EXPECT_FALSE(frames.contains(QString()));
+    EXPECT_TRUE(app.Find("Play"));
 }
 
 TEST(Lobby, EachUnlockIsCelebratedOnce) {
