@@ -39,8 +39,22 @@ def elements():
         return []
 
 
+def role(element):
+    try:
+        return element.getRoleName()
+    except Exception:  # It went while it was being read.
+        return ""
+
+
+def is_focused(element):
+    try:
+        return element.getState().contains(pyatspi.STATE_FOCUSED)
+    except Exception:
+        return False
+
+
 def focused():
-    return next((element.name for element in elements() if element.getState().contains(pyatspi.STATE_FOCUSED)), None)
+    return next((element.name for element in elements() if is_focused(element)), None)
 
 
 @contextmanager
@@ -71,13 +85,13 @@ def check_refusals(home):
 
 def check_window(home):
     with running(home):
-        first = wait_for("the first screen", lambda: any(e.getRoleName() == "push button" for e in elements()) and elements())
+        first = wait_for("the first screen", lambda: any(role(e) == "push button" for e in elements()) and elements())
         before = [element.name for element in first]
         subprocess.run("xdotool search --onlyvisible --name ^Kinetra$ windowfocus --sync key Tab".split(), check=True)
         wait_for("the keyboard's focus", focused)
         second = subprocess.run([PROGRAM, "kinetra://transfer?7E"], env=environment(home), timeout=30)
         assert second.returncode == 0, "a second start hands over and leaves"
-        next(e for e in elements() if e.getRoleName() == "push button").queryAction().doAction(0)
+        next(e for e in elements() if role(e) == "push button").queryAction().doAction(0)
         wait_for("the press to show", lambda: [element.name for element in elements()] != before)
 
 
@@ -92,12 +106,12 @@ def cpu_seconds(process):
 
 def measure(home):
     with running(home):  # Fills the caches, as any start but the very first finds them.
-        wait_for("the first screen", lambda: any(e.getRoleName() == "push button" for e in elements()))
+        wait_for("the first screen", lambda: any(role(e) == "push button" for e in elements()))
     start = time.monotonic()
     with running(home) as app:
         wait_for("the splash", elements)
         figure("Engine: from launch until the splash is on the accessibility bus", time.monotonic() - start, 0.7, "s")
-        wait_for("the first screen", lambda: any(e.getRoleName() == "push button" for e in elements()))
+        wait_for("the first screen", lambda: any(role(e) == "push button" for e in elements()))
         figure("Frame: from launch until player selection is usable", time.monotonic() - start, 2.5, "s")
         time.sleep(4)
         before = cpu_seconds(app)
