@@ -62,6 +62,14 @@ TEST_F(CatchInPlay, WhatIsStillInTheAirAfterTheEndCountsForNothing) {
     EXPECT_EQ(score, 0);
 }
 
+TEST_F(CatchInPlay, ClosingTheAppInPlayKeepsTheCounters) {
+    EXPECT_EQ(app.Stored().users[0]->Total_Catch_Played, 1) << "saved as play starts";
+    app.Key(KeyCode::Space);
+    app.Advance(1.5f);
+    app.Quit();
+    EXPECT_EQ(app.Stored().users[0]->Total_Jumps, 1);
+}
+
 TEST_F(CatchInPlay, ABalloonInMidHopLeavesTheCatcherOnALane) {
     game.LaunchItem(ItemType::Balloon, 1);
     const Handle balloon = game.Items().back();

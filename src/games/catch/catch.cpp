@@ -86,8 +86,8 @@ void Catch::StartGame() {
     BaseGame::StartGame();
     Mediator::PlayMusic("GameMusicLoop", BundleType::Catch);
     Tweens().DelayedCall(FIRST_THROW_SECONDS, [this] { _throwItems.emplace(Difficulty(), _singleLane); });
-    UserProxy& user = *Mediator::GetUserProxy();
-    user.SetTotalCatchPlayedAllTime(user.TotalCatchPlayedAllTime() + 1);
+    RaiseCounter(&UserProxy::TotalCatchPlayedAllTime, &UserProxy::SetTotalCatchPlayedAllTime);
+    SaveCounters();
 }
 
 void Catch::UpdateRunningState(float pDT) {
@@ -117,8 +117,7 @@ void Catch::Jump() {
         return;
     Mediator::PlaySound("CatchPlayerJump", BundleType::Catch);
     _player->MovePlayer(InputDirection::Up);
-    UserProxy& user = *Mediator::GetUserProxy();
-    user.SetTotalJumpsAllTime(user.TotalJumpsAllTime() + 1);
+    RaiseCounter(&UserProxy::TotalJumpsAllTime, &UserProxy::SetTotalJumpsAllTime);
 }
 
 void Catch::HandleInput(const SensorInput::Report& pReport) {
@@ -148,8 +147,7 @@ void Catch::HandleObjectCollision(CatchItem& pItem) {
         CatchFootball();
     } else if (pItem.CatchItemType() == ItemType::Coin) {
         AddScore(COIN_SCORE_VALUE);
-        UserProxy& user = *Mediator::GetUserProxy();
-        user.SetTotalCoinsAllTime(user.TotalCoinsAllTime() + 1);
+        RaiseCounter(&UserProxy::TotalCoinsAllTime, &UserProxy::SetTotalCoinsAllTime);
         Mediator::PlaySound("Coin_PU", BundleType::Tag);
     } else {
         Mediator::PlaySound("BalloonPop", BundleType::Catch);
@@ -161,8 +159,7 @@ void Catch::CatchFootball() {
     ++_footballsCaught;
     Mediator::PlaySound("CaughtFootball", BundleType::Catch);
     AddScore(FOOTBALL_SCORE_VALUE);
-    UserProxy& user = *Mediator::GetUserProxy();
-    user.SetTotalBallsCaughtAllTime(user.TotalBallsCaughtAllTime() + 1);
+    RaiseCounter(&UserProxy::TotalBallsCaughtAllTime, &UserProxy::SetTotalBallsCaughtAllTime);
     if (Difficulty() >= PRACTICE_LEVELS)
         return;
     OnFootballsCaught(_footballsCaught);

@@ -7,6 +7,8 @@ namespace Quillon::Kinetra {
 namespace {
 
 constexpr float FIRST_STEP_SECONDS = 0.5f;
+/// At most how often counters raised in play are saved.
+constexpr float COUNTER_SAVE_SECONDS = 1;
 
 // By the count that is shown.
 constexpr std::string_view COUNTDOWN_SOUNDS[] = {"CountdownGO", "Countdown03", "Countdown02", "Countdown01"};
@@ -77,6 +79,8 @@ void BaseGame::OnEnded() {
 
 void BaseGame::Pause() {
     _paused = true;
+    if (_unsavedSeconds)
+        SaveCounters();
     ScreenReader::Resume(*this);
     TweenFactory::Pause(TWEEN_ID_COUNTDOWN);
 }
@@ -96,10 +100,26 @@ void BaseGame::OnUpdate(float pDeltaTime) {
     case State::Init: return UpdateInitState(pDeltaTime);
     case State::Setup: return UpdateSettingUpState(pDeltaTime);
     case State::Countdown: return UpdateCountdownState(pDeltaTime);
-    case State::Running: return _paused ? void() : UpdateRunningState(pDeltaTime);
+    case State::Running:
+        if (_paused)
+            return;
+        if (_unsavedSeconds && (*_unsavedSeconds += pDeltaTime) >= COUNTER_SAVE_SECONDS)
+            SaveCounters();
+        return UpdateRunningState(pDeltaTime);
     case State::Ending: return UpdateEndingState(pDeltaTime);
     case State::Ended: return UpdateEndedState(pDeltaTime);
     }
+}
+
+void BaseGame::RaiseCounter(int (UserProxy::*pGet)() const, void (UserProxy::*pSet)(int), int pBy) {
+    UserProxy& user = *Mediator::GetUserProxy();
+    (user.*pSet)((user.*pGet)() + pBy);
+    _unsavedSeconds = _unsavedSeconds.value_or(0);
+}
+
+void BaseGame::SaveCounters() {
+    _unsavedSeconds.reset();
+    Mediator::GetUserProxy()->Save();
 }
 
 void BaseGame::OnDestroyed() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/user_proxy.h"
 #include "engine/world/stage.h"
 #include "frame/constants.h"
 #include "games/frame/base_game_mediator.h"
@@ -59,6 +60,10 @@ protected:
 
     /// For a game with an end sequence of its own, which sets State::Ending first.
     void OnEnded();
+    /// Raises one of the player's lifetime counters. Counters go up many times a second, so the profile takes them
+    /// within a second of play, or at a pause, and so keeps them even if the app is closed in play.
+    void RaiseCounter(int (UserProxy::*pGet)() const, void (UserProxy::*pSet)(int), int pBy = 1);
+    void SaveCounters();
     void OnUpdate(float pDeltaTime) override;
     void OnDestroyed() override;
 
@@ -76,6 +81,8 @@ private:
     void CountdownStep(int pCount);
 
     int _difficulty = 0;
+    /// How long counters raised in play have waited for the profile to be saved.
+    std::optional<float> _unsavedSeconds;
 };
 
 } // namespace Quillon::Kinetra

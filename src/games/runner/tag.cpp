@@ -20,8 +20,6 @@ constexpr float SHOVE_DISTANCE_SQUARED = 10;
 constexpr Vec3 FACING_CAMERA{0, 180, 0};
 constexpr float TURN_SECONDS = 0.5f;
 constexpr float END_LINGER_SECONDS = 2;
-/// Counters are raised many times a second; one save at most this often keeps them, even if the app is closed.
-constexpr float SAVE_SECONDS = 1;
 
 void PlaySound(std::string_view pName) {
     Mediator::PlaySound(pName, BundleType::Tag);
@@ -87,22 +85,12 @@ void Tag::ListenToPlayer() {
     player.OnScoreUpdate.Add(*this, std::ref(OnScoreUpdate));
     player.OnPointsPopup.Add(*this, std::ref(OnPointsPopup));
 
-    player.OnCoinAcquired.Add(*this,
-                              [this] { Count(&UserProxy::TotalCoinsAllTime, &UserProxy::SetTotalCoinsAllTime); });
-    player.OnJump.Add(*this, [this] { Count(&UserProxy::TotalJumpsAllTime, &UserProxy::SetTotalJumpsAllTime); });
-    player.OnObstacleAvoided.Add(
-        *this, [this] { Count(&UserProxy::TotalObstaclesDodgedAllTime, &UserProxy::SetTotalObstaclesDodgedAllTime); });
-}
-
-void Tag::Count(int (UserProxy::*pGet)() const, void (UserProxy::*pSet)(int), int pBy) {
-    UserProxy& user = *Mediator::GetUserProxy();
-    (user.*pSet)((user.*pGet)() + pBy);
-    _unsavedSeconds = _unsavedSeconds.value_or(0);
-}
-
-void Tag::SaveCounters() {
-    _unsavedSeconds.reset();
-    Mediator::GetUserProxy()->Save();
+    player.OnCoinAcquired.Add(
+        *this, [this] { RaiseCounter(&UserProxy::TotalCoinsAllTime, &UserProxy::SetTotalCoinsAllTime); });
+    player.OnJump.Add(*this, [this] { RaiseCounter(&UserProxy::TotalJumpsAllTime, &UserProxy::SetTotalJumpsAllTime); });
+    player.OnObstacleAvoided.Add(*this, [this] {
+        RaiseCounter(&UserProxy::TotalObstaclesDodgedAllTime, &UserProxy::SetTotalObstaclesDodgedAllTime);
+    });
 }
 
 void Tag::StartCountdown() {
@@ -121,7 +109,7 @@ void Tag::StartGame() {
     Mediator::PlayMusic("GameLoop", BundleType::Tag);
     if (IsChallenge())
         _player->SetInputEnabled(true);
-    Count(&UserProxy::TotalTAGPlayedAllTime, &UserProxy::SetTotalTAGPlayedAllTime);
+    RaiseCounter(&UserProxy::TotalTAGPlayedAllTime, &UserProxy::SetTotalTAGPlayedAllTime);
     SaveCounters();
 }
 
@@ -129,8 +117,6 @@ void Tag::UpdateRunningState(float pDT) {
     _player->UpdateFromGame(pDT);
     _chaseCamera->Follow(_player->Position(), pDT);
     _landscape->Follow(_camera->Object().Position());
-    if (_unsavedSeconds && (*_unsavedSeconds += pDT) >= SAVE_SECONDS)
-        SaveCounters();
     if (_player->Lives() == 0)
         PlayEndCameraSeq();
     if (_opponent)
@@ -199,16 +185,13 @@ void Tag::PlayEndCameraSeq() {
 void Tag::EndGame() {
     BaseGame::EndGame();
     // Before the score, whose hand-over saves the profile.
-    Count(&UserProxy::TotalDistanceAllTime, &UserProxy::SetTotalDistanceAllTime,
-          static_cast<int>(_player->DistanceTravelled()));
-    _unsavedSeconds.reset();
+    RaiseCounter(&UserProxy::TotalDistanceAllTime, &UserProxy::SetTotalDistanceAllTime,
+                 static_cast<int>(_player->DistanceTravelled()));
     _mediator->SetScoreAwarded(_player->Score());
 }
 
 void Tag::Pause() {
     BaseGame::Pause();
-    if (_unsavedSeconds)
-        SaveCounters();
     _player->Pause();
     _player->SetInputEnabled(false);
     if (_opponent)

@@ -50,9 +50,6 @@ private:
     void HandleOnObstacleHit();
     void OnResetWorldRelativeToOrigin();
     void PlayEndCameraSeq();
-    /// Raises one of the player's lifetime counters, which the profile takes within SAVE_SECONDS of play.
-    void Count(int (UserProxy::*pGet)() const, void (UserProxy::*pSet)(int), int pBy = 1);
-    void SaveCounters();
 
     Handle<RunningPlayer> _player;
     Handle<RunningOpponent> _opponent;
@@ -62,8 +59,6 @@ private:
     Handle<ChaseCamera> _chaseCamera;
     bool _isRunComplete = false;
     bool _isRubberBandActive = false;
-    /// How long counters raised in play have waited for the profile to be saved.
-    std::optional<float> _unsavedSeconds;
 };
 
 } // namespace Quillon::Kinetra
