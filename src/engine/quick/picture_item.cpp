@@ -100,7 +100,9 @@ QImage PictureItem::Rasterise(const QRectF& pShown, QSize pPixels) const {
         RoundCorners(image, _radius * scale);
     if (_opaque)
         image.reinterpretAsFormat(QImage::Format_RGB32);
-    s_Rasters->insert(key, new QImage(image), image.sizeInBytes());
+    // Pixels made at run time are shown once, by one item: a film's frames would only push the others out.
+    if (!Sprites::IsMadeAtRunTime(_sprite))
+        s_Rasters->insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }
 

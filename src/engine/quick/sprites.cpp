@@ -74,7 +74,7 @@ QImage SpriteSource::Render(QSize pSize) const {
 std::shared_ptr<const SpriteSource> Sprites::Find(const QString& pSprite) {
     if (pSprite.isEmpty())
         return nullptr;
-    if (pSprite.startsWith(MADE_PREFIX))
+    if (IsMadeAtRunTime(pSprite))
         return s_Made.contains(pSprite) ? s_Made[pSprite] : nullptr;
     // Located even when it has been read before, so that a bundle that is not loaded never goes unnoticed.
     QFile file(Locate(pSprite));
@@ -102,6 +102,10 @@ QString Sprites::Add(QImage pPixels) {
 
 void Sprites::Forget(const QString& pSprite) {
     s_Made.erase(pSprite);
+}
+
+bool Sprites::IsMadeAtRunTime(const QString& pSprite) {
+    return pSprite.startsWith(MADE_PREFIX);
 }
 
 void Sprites::ReleaseUnused() {

@@ -33,6 +33,8 @@ std::shared_ptr<const SpriteSource> Find(const QString& pSprite);
 /// Gives pixels made at run time a sprite name, until they are forgotten.
 QString Add(QImage pPixels);
 void Forget(const QString& pSprite);
+/// A sprite that Add gave a name, such as a snapshot or a film's frame.
+bool IsMadeAtRunTime(const QString& pSprite);
 void ReleaseUnused();
 
 /// Serves "image://sprite/<sprite>" to the toolkit's own items.
