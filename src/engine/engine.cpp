@@ -6,6 +6,7 @@
 #include "engine/quick/accessibility.h"
 #include "engine/quick/host.h"
 #include "engine/quick/sprites.h"
+#include "engine/world/binding_cache.h"
 
 #include <QElapsedTimer>
 #include <QFontDatabase>
@@ -159,6 +160,7 @@ void Engine::Step(float pSeconds) {
     Audio::Step(seconds);
     FrameSteps::DestroyObjects();
     FrameSteps::KeepSelection();
+    BindingCache::ReleaseStale(Host::Get().GetWindow());
 }
 
 } // namespace Quillon

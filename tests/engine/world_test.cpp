@@ -1,4 +1,7 @@
+#include "engine/quick/host.h"
+#include "engine/scene/placement.h"
 #include "engine/world/animator.h"
+#include "engine/world/binding_cache.h"
 #include "engine/world/box_trigger.h"
 #include "engine/world/camera_rig.h"
 #include "engine/world/model.h"
@@ -45,6 +48,29 @@ TEST_F(World, InstancesHaveTheirOwnMaterialsAndPartsKeepTheirWorldPlace) {
     SceneObject& hand = *one.FindDeepChild("Hand");
     hand.SetParent(&stage.Root(), true);
     EXPECT_LT((hand.LocalPosition() - Vec3(3, 0, 0)).Length(), 1e-4);
+}
+
+// Drawn for real only on a display: scripts/test runs it there.
+TEST_F(World, ModelsThatComeAndGoLeaveNoResourceBindingsBehind) {
+    constexpr int ROUNDS = 150;
+    const auto asset = ModelAsset::Parse("Test", "box color=_Skin\nsphere at=0,1,0 color=_Skin");
+    QQuickWindow& window = Host::Get().GetWindow();
+    UiPlacement::Of(stage.Object()).Item().setSize({200, 200});
+    int most = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        SceneObject& figure = asset->Instantiate(stage.Root());
+        figure.GetComponent<Model>()->GetMaterial()->SetColor("_Skin", Color::Rgb(0x8D5835 + round));
+        driver.Step();
+        driver.Draw();
+        figure.Destroy();
+        driver.Step();
+        driver.Draw();
+        most = std::max(most, BindingCache::Count(window));
+    }
+    if (BindingCache::Count(window) < 0)
+        GTEST_SKIP() << "Nothing is drawn without a display.";
+    // Each round's model had bindings of its own, and none of them is drawn any more.
+    EXPECT_LT(most, ROUNDS / 2);
 }
 
 TEST_F(World, AnAnimatorFollowsTriggersRaisesEventsAndKeepsFeetOnTheFloor) {

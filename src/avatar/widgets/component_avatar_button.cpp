@@ -1,6 +1,7 @@
 #include "avatar/widgets/component_avatar_button.h"
 
 #include "data/user_proxy.h"
+#include "engine/core/clock.h"
 
 namespace Quillon::Kinetra {
 
@@ -9,21 +10,44 @@ void ComponentAvatarButton::InitializeAvatar(const UserProxy& pUser) {
 }
 
 void ComponentAvatarButton::InitializeAvatar(const AvatarAppearance& pAppearance, int pSlot) {
-    _avatar->SetAppearance(pAppearance, Constants::CameraLayer::General3D);
-    _avatar->SetAnimationSpeed(0, 0, false, "HUDTHUMBNAIL");
+    _appearance = pAppearance;
+    _step = Step::Waiting;
     if (const std::vector<std::string> backgrounds = _backgrounds; pSlot >= 0 && pSlot < std::ssize(backgrounds))
         _buttonBackground->SetSprite(backgrounds[pSlot]);
-    _pictureRequested = false;
 }
 
 // The portrait is a picture of the stage, since a picture can be cut round. Only a stage that is shown can give one.
+// A screen of portraits builds one figure a frame, and each figure goes once its picture is taken, so that six of
+// them never weigh on one frame or stay in memory.
 void ComponentAvatarButton::OnLateUpdate(float /*pDeltaTime*/) {
-    if (std::exchange(_pictureRequested, true))
+    static std::int64_t s_FrameOfLastFigure = -1;
+    switch (_step) {
+    case Step::Waiting:
+        if (std::exchange(s_FrameOfLastFigure, Time::FrameCount()) == Time::FrameCount())
+            return;
+        _avatar->SetAppearance(_appearance, Constants::CameraLayer::General3D);
+        _avatar->SetAnimationSpeed(0, 0, false, "HUDTHUMBNAIL");
+        _step = Step::Posing;
         return;
-    _stage->Capture(*this, [this](SnapshotPtr pPicture) {
-        _portrait->SetSprite(pPicture->GetSprite());
-        _picture = std::move(pPicture);
-    });
+    case Step::Posing:
+        _step = Step::Capturing;
+        _stage->Capture(*this, [this, capture = ++_capture](SnapshotPtr pPicture) {
+            if (capture != _capture || _step != Step::Capturing)
+                return;
+            _portrait->SetSprite(pPicture->GetSprite());
+            _picture = std::move(pPicture);
+            _avatar->Mount().DestroyChildren();
+            _step = Step::Done;
+        });
+        return;
+    case Step::Capturing:
+    case Step::Done: return;
+    }
+}
+
+void ComponentAvatarButton::OnDisabled() {
+    if (_step == Step::Capturing)
+        _step = Step::Posing;
 }
 
 } // namespace Quillon::Kinetra

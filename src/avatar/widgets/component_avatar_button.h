@@ -15,16 +15,21 @@ public:
     void InitializeAvatar(const AvatarAppearance& pAppearance, int pSlot);
 
 private:
+    enum class Step { Done, Waiting, Posing, Capturing };
+
     void OnLateUpdate(float pDeltaTime) override;
-    void OnDisabled() override { _pictureRequested = false; }
+    void OnDisabled() override;
 
     Bound<Image> _buttonBackground{this, "portraitBackground"};
     Bound<Image> _portrait{this, "portraitPicture"};
     Bound<AvatarRenderer> _avatar{this, "portraitStage"};
     Bound<Stage> _stage{this, "portraitStage"};
     Property<std::vector<std::string>> _backgrounds{this, "backgrounds"};
+    AvatarAppearance _appearance;
     SnapshotPtr _picture;
-    bool _pictureRequested = false;
+    Step _step = Step::Done;
+    /// Only the latest capture counts.
+    int _capture = 0;
 };
 
 } // namespace Quillon::Kinetra
