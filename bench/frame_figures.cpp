@@ -31,10 +31,11 @@ TEST(Figures, ViewChanges) {
                                   ViewName::ViewUserSelect};
     App app({.users = Sample::SixPlayers(App::StartTime())});
     app.Become(0);
-    double longestMaking = 0, longestAddition = 0, residentWhenWarm = 0;
+    // What stays, not what a screen holds while it is up: the least resident over the first and the last changes.
+    constexpr int SAMPLES = 20;
+    double longestMaking = 0, longestAddition = 0;
+    double residentWhenWarm = std::numeric_limits<double>::max(), residentAtEnd = residentWhenWarm;
     for (int change = -8; change < CHANGES; ++change) {
-        if (change == 0)
-            residentWhenWarm = Figure::ResidentMebibytes();
         const ViewName view = VIEWS[(change + CHANGES) % std::size(VIEWS)];
         const double start = Time::SinceStart();
         Mediator::RequestLoadView(view);
@@ -46,11 +47,14 @@ TEST(Figures, ViewChanges) {
         longestAddition = std::max(longestAddition, Time::SinceStart() - start - FIXED_DELAYS + lastFrame / 1000);
         app.WaitForView(view);
         app.Draw();
+        if (change >= 0 && change < SAMPLES)
+            residentWhenWarm = std::min(residentWhenWarm, Figure::ResidentMebibytes());
+        if (change >= CHANGES - SAMPLES)
+            residentAtEnd = std::min(residentAtEnd, Figure::ResidentMebibytes());
     }
     Figure::Under("Frame: making a view", longestMaking, 50, "ms");
     Figure::Under("Frame: a view change beyond its fixed delays", longestAddition, 0.3, "s");
-    Figure::Under("Frame: memory growth over 200 view changes", Figure::ResidentMebibytes() - residentWhenWarm, 5,
-                  "MiB");
+    Figure::Under("Frame: memory growth over 200 view changes", residentAtEnd - residentWhenWarm, 5, "MiB");
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 namespace Quillon::Kinetra {
 namespace {
 
-TEST(AvatarPortrait, ShowsTheDiscOfItsSlotAndTakesThePictureOnceItIsSeen) {
+TEST(AvatarPortrait, ShowsTheDiscOfItsSlotTakesThePictureOnceItIsSeenAndLetsTheFigureGo) {
     AvatarDriver driver;
     auto& portrait = Templates::Instantiate<ComponentAvatarButton>("UI/Parts/AvatarPortrait", Scene::Root());
     const auto sprite = [&](const char* pPart) {
@@ -19,6 +19,9 @@ TEST(AvatarPortrait, ShowsTheDiscOfItsSlotAndTakesThePictureOnceItIsSeen) {
     driver.Advance(0.1f);
     EXPECT_EQ(sprite("portraitBackground"), "Common/PortraitBackground3");
     EXPECT_NE(sprite("portraitPicture"), "");
+    // The figure goes with its stage once pictured.
+    driver.Advance(0.1f);
+    EXPECT_EQ(portrait.Object().GetComponentInChildren<Stage>(), nullptr);
 }
 
 TEST(AnimationEventHandler, ShowsTheWhistleOnlyBetweenItsEvents) {

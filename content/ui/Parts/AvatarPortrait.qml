@@ -1,7 +1,7 @@
 import QtQuick
 import Kinetra.Kit
 
-// A player's head and shoulders on a disc, filled in by ComponentAvatarButton.
+// A player's head and shoulders on a disc, filled in by ComponentAvatarButton from a PortraitStage.
 Item {
     readonly property var backgrounds: ["Common/PortraitBackground0", "Common/PortraitBackground1",
         "Common/PortraitBackground2", "Common/PortraitBackground3", "Common/PortraitBackground4",
@@ -19,13 +19,5 @@ Item {
         objectName: "portraitPicture"
         anchors.fill: parent
         radius: width / 2
-    }
-    Avatar {
-        objectName: "portraitStage"
-        x: -20000
-        width: parent.width
-        height: parent.height
-        closeUp: true
-        resolution: 2
     }
 }

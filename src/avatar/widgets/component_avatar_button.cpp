@@ -2,6 +2,7 @@
 
 #include "data/user_proxy.h"
 #include "engine/core/clock.h"
+#include "engine/scene/scene.h"
 
 namespace Quillon::Kinetra {
 
@@ -16,27 +17,30 @@ void ComponentAvatarButton::InitializeAvatar(const AvatarAppearance& pAppearance
         _buttonBackground->SetSprite(backgrounds[pSlot]);
 }
 
-// The portrait is a picture of the stage, since a picture can be cut round. Only a stage that is shown can give one.
-// A screen of portraits builds one figure a frame, and each figure goes once its picture is taken, so that six of
-// them never weigh on one frame or stay in memory.
+// The portrait is a picture of a stage, since a picture can be cut round. Only a stage that is shown can give one.
+// A screen of portraits builds one figure a frame, and each stage goes with its figure once the picture is taken, so
+// that six of them never weigh on one frame or stay in memory.
 void ComponentAvatarButton::OnLateUpdate(float /*pDeltaTime*/) {
     static std::int64_t s_FrameOfLastFigure = -1;
     switch (_step) {
     case Step::Waiting:
         if (std::exchange(s_FrameOfLastFigure, Time::FrameCount()) == Time::FrameCount())
             return;
+        if (!_avatar)
+            _avatar = Templates::Instantiate<AvatarRenderer>("UI/Parts/PortraitStage", Object());
         _avatar->SetAppearance(_appearance, Constants::CameraLayer::General3D);
         _avatar->SetAnimationSpeed(0, 0, false, "HUDTHUMBNAIL");
         _step = Step::Posing;
         return;
     case Step::Posing:
         _step = Step::Capturing;
-        _stage->Capture(*this, [this, capture = ++_capture](SnapshotPtr pPicture) {
+        _avatar->Object().GetComponent<Stage>()->Capture(*this, [this, capture = ++_capture](SnapshotPtr pPicture) {
             if (capture != _capture || _step != Step::Capturing)
                 return;
             _portrait->SetSprite(pPicture->GetSprite());
             _picture = std::move(pPicture);
-            _avatar->Mount().DestroyChildren();
+            _avatar->Object().Destroy();
+            _avatar = {};
             _step = Step::Done;
         });
         return;

@@ -22,9 +22,9 @@ private:
 
     Bound<Image> _buttonBackground{this, "portraitBackground"};
     Bound<Image> _portrait{this, "portraitPicture"};
-    Bound<AvatarRenderer> _avatar{this, "portraitStage"};
-    Bound<Stage> _stage{this, "portraitStage"};
     Property<std::vector<std::string>> _backgrounds{this, "backgrounds"};
+    /// Only while a picture is being taken.
+    Handle<AvatarRenderer> _avatar;
     AvatarAppearance _appearance;
     SnapshotPtr _picture;
     Step _step = Step::Done;
