@@ -13,10 +13,6 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace Quillon {
 namespace {
 
@@ -80,10 +76,6 @@ void Retire(QQuickItem& pView, QObject& pWorld, QObject* pCamera) {
                 delete part.data();
             QObject::connect(
                 window, &QQuickWindow::afterRendering, view, [view] { view->deleteLater(); }, Qt::SingleShotConnection);
-#ifdef __GLIBC__
-            // The allocator keeps what is freed for the frames to come; what went with a screen is handed back.
-            QObject::connect(view, &QObject::destroyed, [] { malloc_trim(0); });
-#endif
             window->update();
         },
         Qt::QueuedConnection);
