@@ -26,7 +26,7 @@ Panel {
         id: measure
         x: coach.x + coach.width + 64
         y: 20
-        width: parent.width - x - 150
+        width: parent.width - x - 140
         height: parent.height - 40
         visible: false
         readable: false
