@@ -14,6 +14,8 @@ Pressable {
     readonly property bool wide: width > height * 1.7
     readonly property color faceColor: interactable ? color : Theme.mist
     property real captionHeight: text ? Math.max(150, height * 0.27) : 0
+    // Room at each side of the caption.
+    property real captionMargin: 20
 
     implicitWidth: 440
     implicitHeight: 600
@@ -53,9 +55,9 @@ Pressable {
             }
         }
         Label {
-            x: root.wide ? art.width + 44 : 20
+            x: root.wide ? art.width + 44 : root.captionMargin
             y: root.wide ? 12 : art.height + 16
-            width: parent.width - x - 20
+            width: parent.width - x - root.captionMargin
             height: parent.height - y - 12
             text: root.text
             size: root.textSize

@@ -37,6 +37,8 @@ Pressable {
         text: root.spokenValue
         opacity: root.firstIsPrompt && root.value === 0 ? 0.5 : 1
         horizontalAlignment: Text.AlignLeft
+        // One line that shrinks when narrow: wrapped, a short word would break inside itself.
+        wrapMode: Text.NoWrap
         fontSizeMode: Text.Fit
     }
     Picture {

@@ -3,7 +3,9 @@
 #include "engine/quick/host.h"
 #include "engine/ui/focus.h"
 
+#include <QFontMetricsF>
 #include <QJSValue>
+#include <QRegularExpression>
 
 #include <fmt/format.h>
 
@@ -46,6 +48,24 @@ QColor Ground(const QImage& pPicture, QRect pArea, QColor pText) {
     }
     const auto most = std::ranges::max_element(counts, {}, [](const auto& pEntry) { return pEntry.second.first; });
     return most == counts.end() ? pText : QColor(most->second.second);
+}
+
+/// A word wider than its text, which wrapping anywhere breaks in two. Rich text and other ways of wrapping are left
+/// out.
+QString BrokenWord(const QQuickItem& pText, qreal pSize) {
+    constexpr int WRAP_ANYWHERE_IF_NEEDED = 4;
+    if (pText.property("wrapMode").toInt() != WRAP_ANYWHERE_IF_NEEDED ||
+        pText.property("textFormat").toInt() != Qt::PlainText)
+        return {};
+    auto font = pText.property("font").value<QFont>();
+    font.setPixelSize(qRound(pSize));
+    const QFontMetricsF metrics(font);
+    static const QRegularExpression SPACE(QStringLiteral("\\s+"));
+    for (const QString& word : pText.property("text").toString().split(SPACE, Qt::SkipEmptyParts)) {
+        if (metrics.horizontalAdvance(word) > pText.width() + SLACK)
+            return word;
+    }
+    return {};
 }
 
 class Auditor {
@@ -127,6 +147,8 @@ private:
             Note(pLabel, fmt::format("is text of size {:.0f}", size));
         if (content.width() > text.width() + SLACK || content.height() > text.height() + size / 3)
             Note(pLabel, "does not fit its label");
+        if (const QString word = BrokenWord(text, size); !word.isEmpty())
+            Note(pLabel, fmt::format("breaks the word '{}'", word.toStdString()));
         if (!pScrolls && IsCutOff(area, pClip))
             Note(pLabel, "is cut off");
 

@@ -7,12 +7,16 @@ Item {
     id: root
 
     readonly property real column: Display.portrait ? width : (width - Theme.margin) / 2
+    // On a narrow landscape screen the birthday's three menus take the wider column.
+    readonly property bool split: !Display.portrait && column < 1050
+    readonly property real firstColumn: split ? (width - Theme.margin) * 0.42 : column
+    readonly property real secondColumn: Display.portrait ? width : width - Theme.margin - firstColumn
 
     component Line: Item {
         default property alias controls: row.data
         property alias caption: label.text
 
-        width: root.column
+        width: root.firstColumn
         height: 345
 
         data: [
@@ -33,7 +37,7 @@ Item {
     component Menu: Dropdown {
         property int share: 1
 
-        width: (root.column + 24) / share - 24
+        width: (root.firstColumn + 24) / share - 24
         firstIsPrompt: true
     }
 
@@ -49,35 +53,36 @@ Item {
 
             Field {
                 objectName: "nameField"
-                width: root.column * 0.6 - 24
+                width: root.firstColumn * (root.split ? 0.5 : 0.6) - 24
                 placeholderText: "Name"
                 preferred: true
             }
             Menu {
                 objectName: "genderDropdown"
-                width: root.column * 0.4
+                width: root.firstColumn * (root.split ? 0.5 : 0.4)
                 spokenName: "Gender"
                 options: ["Gender", "Male", "Female", "Other"]
             }
         }
         Line {
+            width: root.secondColumn
             caption: "Birthday"
 
             Menu {
                 objectName: "monthDropdown"
-                width: root.column * 0.37 - 24
+                width: root.secondColumn * 0.37 - 24
                 spokenName: "Birth Month"
                 options: ["Month"]
             }
             Menu {
                 objectName: "dayDropdown"
-                width: root.column * 0.3 - 24
+                width: root.secondColumn * 0.3 - 24
                 spokenName: "Birth Day"
                 options: ["Day"]
             }
             Menu {
                 objectName: "yearDropdown"
-                width: root.column * 0.33
+                width: root.secondColumn * 0.33
                 spokenName: "Birth Year"
                 options: ["Year"]
             }
@@ -99,11 +104,12 @@ Item {
             }
         }
         Line {
+            width: root.secondColumn
             caption: "Weight"
 
             Field {
                 objectName: "weightField"
-                width: root.column
+                width: root.secondColumn
                 placeholderText: "Pounds"
                 spokenName: "Weight in pounds"
                 inputMethodHints: Qt.ImhDigitsOnly

@@ -8,6 +8,9 @@ Panel {
     property var lesson
     property real offset: 0
     property bool swapped: false
+    // The size that the text would take on its own; a pair of panels shows both at the smaller of theirs.
+    readonly property real fittedSize: measure.fontInfo.pixelSize
+    property real textSize: fittedSize
 
     objectName: "instruction"
 
@@ -20,12 +23,25 @@ Panel {
         pose: root.lesson[root.swapped ? 3 : 2]
     }
     Heading {
+        id: measure
         x: coach.x + coach.width + 64
         y: 20
-        width: parent.width - x - 130
+        width: parent.width - x - 140
         height: parent.height - 40
+        visible: false
+        readable: false
         text: root.lesson[0]
         size: 70
+        fontSizeMode: Text.Fit
+        horizontalAlignment: Text.AlignLeft
+    }
+    Heading {
+        x: measure.x
+        y: measure.y
+        width: measure.width
+        height: measure.height
+        text: measure.text
+        size: root.textSize
         fontSizeMode: Text.Fit
         horizontalAlignment: Text.AlignLeft
     }

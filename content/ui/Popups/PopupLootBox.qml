@@ -5,7 +5,9 @@ import "../Parts"
 Item {
     id: root
 
-    readonly property real figureSize: Display.portrait ? 1400 : 1040
+    // On a narrow landscape screen the coach's bubble reaches the middle, so the figure stands smaller and higher.
+    readonly property bool narrow: !Display.portrait && width < 2400
+    readonly property real figureSize: Display.portrait ? 1400 : narrow ? 900 : 1040
 
     component Gift: Item {
         width: 660
@@ -32,7 +34,7 @@ Item {
     Item {
         id: centre
         x: root.width / 2
-        y: root.height * (Display.portrait ? 0.45 : 0.53)
+        y: root.height * (Display.portrait ? 0.45 : root.narrow ? 0.49 : 0.53)
     }
     Picture {
         objectName: "lightRays"

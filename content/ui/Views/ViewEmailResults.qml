@@ -22,13 +22,15 @@ GrownUpsPage {
         id: halves
 
         readonly property real cardWidth: (width + spacing) / columns - spacing
+        // On a narrow screen the addresses take more of the width than the summary, which can wrap.
+        readonly property real sendWidth: columns === 1 ? width : Math.max(cardWidth, Math.min(1180, width * 0.62))
 
         width: parent.width
         columns: Display.portrait ? 1 : 2
         spacing: Theme.gap
 
         SectionCard {
-            width: halves.cardWidth
+            width: halves.sendWidth
             title: "Send to"
             icon: "emoji:envelope"
 
@@ -42,7 +44,7 @@ GrownUpsPage {
             }
         }
         SectionCard {
-            width: halves.cardWidth
+            width: halves.columns === 1 ? halves.width : halves.width - halves.spacing - halves.sendWidth
             title: "Today's session"
             icon: "emoji:sports-medal"
 

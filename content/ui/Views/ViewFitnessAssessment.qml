@@ -93,7 +93,8 @@ Item {
                             id: toggle
                             objectName: "exerciseToggle"
                             width: Display.portrait && field.visible ? parent.width * 0.44 : parent.width
-                            height: Display.portrait ? parent.height - Theme.gap : field.visible ? 550 : 780
+                            // On a narrow window the field's message takes two lines beneath it.
+                            height: Display.portrait ? parent.height - Theme.gap : !field.visible ? 780 : page.width < 2200 ? 474 : 550
                             text: test.modelData.name
                             textSize: Theme.textLarge
                             captionHeight: 130

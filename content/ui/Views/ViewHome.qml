@@ -13,6 +13,7 @@ Item {
         width: list.cardWidth
         height: list.cardHeight
         textSize: Display.portrait ? 88 : width > 420 ? 70 : 58
+        captionMargin: list.tight ? 8 : 20
 
         Rectangle {
             anchors.verticalCenter: parent.verticalCenter
@@ -42,10 +43,14 @@ Item {
         id: list
 
         readonly property int count: Math.max(1, cards.visibleChildren.length)
-        readonly property real share: ((Display.portrait ? height : width) - 2 * padding - (count - 1) * cards.spacing) / count
-        readonly property real cardWidth: Display.portrait ? width - 180 : Math.max(324, Math.min(520, share))
+        // Six cards on a 4:3 screen stand closer together, nearer the edges and with less room around their captions, so
+        // that all of them are in sight.
+        readonly property bool tight: !Display.portrait && (width - 2 * Theme.margin - (count - 1) * Theme.gap) / count < 324
+        readonly property real gap: tight ? 16 : Theme.gap
+        readonly property real share: ((Display.portrait ? height : width) - 2 * padding - (count - 1) * gap) / count
+        readonly property real cardWidth: Display.portrait ? width - 180 : Math.max(310, Math.min(520, share))
         readonly property real cardHeight: Display.portrait ? Math.max(240, Math.min(400, share)) : Math.min(660, cardWidth * 1.6)
-        readonly property real padding: Display.portrait ? 36 : Theme.margin
+        readonly property real padding: Display.portrait ? 36 : tight ? 30 : Theme.margin
 
         objectName: "homeList"
         y: Display.portrait ? 470 : 300
@@ -59,7 +64,7 @@ Item {
             id: cards
             anchors.centerIn: parent
             columns: Display.portrait ? 1 : list.count
-            spacing: Theme.gap
+            spacing: list.gap
 
             HomeCard {
                 objectName: "activityPlanButton"

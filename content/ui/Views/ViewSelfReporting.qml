@@ -9,13 +9,15 @@ Item {
     property int currentPage
 
     readonly property int columns: Display.portrait ? 2 : 4
-    readonly property real cardWidth: Display.portrait ? (area.width - Theme.gap) / 2 : Math.min(560, (area.width - 2 * Theme.touch - 5 * Theme.gap) / 4)
-    readonly property real cardHeight: (area.height - (Display.portrait ? 210 : 124) + Theme.gap) / (8 / columns) - Theme.gap
+    // The arrows go beside the dots, beneath the cards, where beside the cards they would leave them too narrow.
+    readonly property bool arrowsBelow: Display.portrait || (area.width - 2 * Theme.touch - 5 * Theme.gap) / 4 < 420
+    readonly property real cardWidth: arrowsBelow ? (area.width - (columns - 1) * Theme.gap) / columns : Math.min(560, (area.width - 2 * Theme.touch - 5 * Theme.gap) / 4)
+    readonly property real cardHeight: (area.height - (arrowsBelow ? 210 : 124) + Theme.gap) / (8 / columns) - Theme.gap
 
     component Arrow: RoundButton {
-        property real reach: Display.portrait ? 260 : 2 * root.cardWidth + 2.5 * Theme.gap
+        property real reach: root.arrowsBelow ? 260 : 2 * root.cardWidth + 2.5 * Theme.gap
 
-        y: Display.portrait ? area.height - height + 10 : root.cardHeight - height / 2 + 20
+        y: root.arrowsBelow ? area.height - height + 10 : root.cardHeight - height / 2 + 20
         color: Theme.sun
     }
 
@@ -75,7 +77,7 @@ Item {
         Pressable {
             objectName: "pageButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height - (Display.portrait ? 180 : 124)
+            y: parent.height - (root.arrowsBelow ? 180 : 124)
             width: 320
             height: Theme.touch
             spokenName: "Turn Page"

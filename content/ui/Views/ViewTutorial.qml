@@ -69,15 +69,19 @@ Item {
                 spacing: Theme.gap
 
                 TutorialPanel {
+                    id: first
                     width: parent.width
                     height: page.panelHeight
                     lesson: root.lessons[0]
+                    textSize: Math.min(fittedSize, second.fittedSize)
                 }
                 TutorialPanel {
+                    id: second
                     width: parent.width
                     height: page.panelHeight
                     lesson: root.lessons[1]
                     offset: 0.5
+                    textSize: Math.min(fittedSize, first.fittedSize)
                 }
             }
         }
