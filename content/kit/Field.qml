@@ -35,6 +35,9 @@ T.TextField {
         regularExpression: root.digitsOnly ? /[0-9]*/ : /[\s\S]*/
     }
 
+    // A field that only shows a text shows where it starts.
+    onTextChanged: if (readOnly)
+        cursorPosition = 0
     onTextEdited: element.edited()
     onEditingFinished: element.editingFinished()
     onAccepted: element.submitted()
