@@ -1,3 +1,4 @@
+#include "engine/desktop/desktop_platform.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "engine/io/preferences.h"
@@ -47,6 +48,14 @@ TEST(Settings, AVariableOverridesTheFile) {
     qputenv("TRIAL_TOKEN", "variable");
     EXPECT_EQ(Settings::Load(driver.DataFolder() / "conf", "TRIAL_"),
               (Settings::Values{{"url", "http://a/?b=c"}, {"token", "variable"}}));
+}
+
+TEST(Settings, TheScreenReaderSettingOverridesTheDesktopsSwitch) {
+    Driver driver;
+    for (const auto& [value, on] : {std::pair{"1", true}, {"0", false}}) {
+        DesktopPlatform platform(Settings::Values{{"screen_reader", value}});
+        EXPECT_EQ(platform.IsScreenReaderOn(), on) << value;
+    }
 }
 
 TEST(Http, OnlyAWholeAnswerFromAnAllowedAddressCounts) {
