@@ -115,6 +115,23 @@ TEST_F(World, TriggersMissNothingFastAndRaiseNothingFalse) {
     EXPECT_THAT(heard, ElementsAre("+Start", "+Wall", "-Wall"));
 }
 
+TEST_F(World, AVirtualCameraFollowsAMovingTargetWithALag) {
+    SceneObject& rig = Make("part Eye at=0,0,-10\npart Head at=0,1,0");
+    SceneObject& head = *rig.FindChild("Head");
+    auto& camera = rig.FindChild("Eye")->AddComponent<VirtualCamera>();
+    camera.SetLookAt(head);
+    const auto looksAt = [&](Vec3 pPoint) {
+        return (camera.ViewRotation() * Vec3(0, 0, 1) - (pPoint - Vec3(0, 0, -10)).Normalized()).Length() < 1e-3f;
+    };
+    driver.Step();
+    EXPECT_TRUE(looksAt({0, 1, 0}));
+    head.SetPosition({0, 3, 0});
+    driver.Step();
+    EXPECT_FALSE(looksAt({0, 3, 0})) << "a jolt of the head is not a jolt of the picture";
+    driver.Advance(VirtualCamera::LOOK_LAG_SECONDS * 10);
+    EXPECT_TRUE(looksAt({0, 3, 0}));
+}
+
 TEST_F(World, TheCameraBrainFollowsTheHighestPriorityAndBlendsAsItIsTold) {
     SceneObject& rig = Make("part Front at=0,0,-10\npart Side at=10,0,0\npart Head at=0,1,0");
     SceneObject& camera = stage.GetCamera().Object();

@@ -1,12 +1,21 @@
 #include "engine/world/camera_rig.h"
 
+#include <cmath>
+
 namespace Quillon {
 
 Quat VirtualCamera::ViewRotation() const {
     if (!_lookAt)
         return Object().Rotation();
-    const Vec3 forward = _lookAt->Position() - Object().Position();
+    const Vec3 forward = _aim.value_or(_lookAt->Position()) - Object().Position();
     return forward == Vec3() ? Object().Rotation() : Quat::LookRotation(forward);
+}
+
+void VirtualCamera::OnLateUpdate(float pDeltaTime) {
+    if (!_lookAt)
+        return;
+    const Vec3 target = _lookAt->Position();
+    _aim = _aim ? *_aim + (target - *_aim) * (1 - std::exp(-pDeltaTime / LOOK_LAG_SECONDS)) : target;
 }
 
 CameraBlends::Blend CameraBlends::Find(std::string_view pFrom, std::string_view pTo) const {

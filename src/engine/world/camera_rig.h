@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 
 #include <map>
+#include <optional>
 
 namespace Quillon {
 
@@ -13,14 +14,25 @@ class VirtualCamera : public Component {
 public:
     int Priority() const { return _priority; }
     void SetPriority(int pPriority) { _priority = pPriority; }
-    /// With a target the camera looks at its position; with none, along this object's z axis.
-    void SetLookAt(const ObjectRef& pTarget) { _lookAt = pTarget.Get(); }
+    /// With a target the camera looks at its position, following it with a short lag so that a bobbing head does not
+    /// sway the picture; with none, along this object's z axis.
+    void SetLookAt(const ObjectRef& pTarget) {
+        _lookAt = pTarget.Get();
+        _aim.reset();
+    }
     Vec3 ViewPosition() const { return Object().Position(); }
     Quat ViewRotation() const;
+
+    /// How long the aim takes to cover most of the way to where the target has gone.
+    static constexpr float LOOK_LAG_SECONDS = 0.35f;
+
+protected:
+    void OnLateUpdate(float pDeltaTime) override;
 
 private:
     int _priority = 0;
     Handle<SceneObject> _lookAt;
+    std::optional<Vec3> _aim;
 };
 
 /// How long the brain takes to go from one virtual camera to another, by their objects' names. A cut is 0 seconds.
