@@ -37,13 +37,6 @@ AnimatorController::AnimatorController(std::unique_ptr<AnimationData> pData) : _
 
 AnimatorController::~AnimatorController() = default;
 
-std::vector<std::string> AnimatorController::StateNames() const {
-    std::vector<std::string> names;
-    for (const AnimationState& state : _data->states)
-        names.push_back(state.name);
-    return names;
-}
-
 float AnimatorController::Length(std::string_view pState) const {
     const auto found = std::ranges::find(_data->states, pState, &AnimationState::name);
     return found == _data->states.end() ? 0 : found->length;
