@@ -48,8 +48,8 @@ void GenericPage::UnloadPage() {
     _textures.clear();
 }
 
-void GenericPage::Render(ThumbnailQueue& pQueue, GenericPageComponent& pSelector, ThumbnailQueue::Arrange pArrange,
-                         Action pOnDone) {
+void GenericPage::Render(ThumbnailQueue& pQueue, GenericPageComponent& pSelector,
+                         const ThumbnailQueue::Arrange& pArrange, const Action& pOnDone) {
     const auto arrange = [pArrange, locked = pSelector.IsLocked()](AvatarObject3D& pAvatar) {
         pArrange(pAvatar);
         // In a silhouette the shadow would run together with the legs.

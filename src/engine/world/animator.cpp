@@ -152,8 +152,11 @@ void Animator::OnUpdate(float pDeltaTime) {
     if (!fading && (seconds == 0 || (_base.finished && seconds > 0 && !_overlay.state)))
         return;
     _fadeElapsed += pDeltaTime * std::abs(_speed);
-    if (_overlay.state && (_overlay.time += std::abs(seconds) / _overlay.state->length) >= 1)
-        _overlay = {};
+    if (_overlay.state) {
+        _overlay.time += std::abs(seconds) / _overlay.state->length;
+        if (_overlay.time >= 1)
+            _overlay = {};
+    }
     Advance(_base, seconds);
     if (IsAlive() && _base.state)
         Pose();

@@ -128,7 +128,7 @@ void Catch::HandleInput(const SensorInput::Report& pReport) {
 void Catch::HandleSwipe(InputDirection pDirection, Vec3 pEndPosition) {
     const bool isSpace = pDirection == InputDirection::Up && pEndPosition == Vec3();
     if (IsInPlay() && !isSpace)
-        _player->MovePlayer(pEndPosition.x > static_cast<float>(Screen::Width() / 2) ? InputDirection::Right
+        _player->MovePlayer(pEndPosition.x > static_cast<float>(Screen::Width()) / 2 ? InputDirection::Right
                                                                                      : InputDirection::Left);
 }
 
