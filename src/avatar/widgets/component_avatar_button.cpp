@@ -9,7 +9,7 @@ void ComponentAvatarButton::InitializeAvatar(const UserProxy& pUser) {
 }
 
 void ComponentAvatarButton::InitializeAvatar(const AvatarAppearance& pAppearance, int pSlot) {
-    _avatar->SetAppearance(pAppearance, Constants::CameraLayer::General3D);
+    _avatar->SetAppearance(pAppearance);
     _avatar->SetAnimationSpeed(0, 0, false, "HUDTHUMBNAIL");
     if (const std::vector<std::string> backgrounds = _backgrounds; pSlot >= 0 && pSlot < std::ssize(backgrounds))
         _buttonBackground->SetSprite(backgrounds[pSlot]);

@@ -72,7 +72,7 @@ void ViewMyProfile::ShowProgress(UserProxy& pUser) {
 }
 
 void ViewMyProfile::SetAvatar() {
-    _avatarRenderer->SetAppearance(Mediator::GetUserProxy()->GetUserAppearance(), Constants::CameraLayer::UIGeneral3D);
+    _avatarRenderer->SetAppearance(Mediator::GetUserProxy()->GetUserAppearance());
     _avatarRenderer->SetActive(true);
     if (AvatarAnimationController* controller = _avatarRenderer->AnimationController()) {
         using enum AvatarAnimation;

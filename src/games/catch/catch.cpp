@@ -62,7 +62,7 @@ void Catch::PrepareGameWorld() {
         mate.Gender = THROWERS[lane].gender;
         mate.SkinTone = Defines::SkinColors[THROWERS[lane].skin];
         mate.HairColor = Defines::HairColors[THROWERS[lane].hair];
-        _throwers[lane]->SetAppearance(mate, Constants::CameraLayer::General3D);
+        _throwers[lane]->SetAppearance(mate);
         _throwers[lane]->GetAnimator()->SetController(CATCH_ASSETS.LoadClips("CatchController"));
     }
     // Once behind the overlay, so that the first real burst does not have to wait for its shader.
