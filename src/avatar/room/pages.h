@@ -36,8 +36,8 @@ protected:
     virtual GenericPageComponent& CreateSelector(SceneObject& pRow) = 0;
     virtual void LoadPicture(GenericPageComponent& pSelector, Action pOnDone) = 0;
     /// Has the selector's picture rendered.
-    void Render(ThumbnailQueue& pQueue, GenericPageComponent& pSelector, const ThumbnailQueue::Arrange& pArrange,
-                const Action& pOnDone);
+    void Render(ThumbnailQueue& pQueue, GenericPageComponent& pSelector, ThumbnailQueue::Arrange pArrange,
+                Action pOnDone);
 
 private:
     enum class State { Unloaded, Loading, Loaded };
