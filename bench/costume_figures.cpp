@@ -16,8 +16,7 @@ TEST(Figures, Costumes) {
     const auto change = [&] {
         const AvatarAppearance child = driver.Child(number % 2, outfits[number % outfits.size()]);
         ++number;
-        const double time =
-            Figure::Milliseconds([&] { avatar.SetAppearance(child, Constants::CameraLayer::General3D); });
+        const double time = Figure::Milliseconds([&] { avatar.SetAppearance(child); });
         triangles = std::max(triangles, Costumes::Find(avatar.Outfit())->TriangleCount());
         driver.Step();
         driver.Draw();

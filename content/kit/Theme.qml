@@ -26,7 +26,6 @@ QtObject {
     readonly property int textBody: 62
     readonly property int textLarge: 76
     readonly property int textTitle: 96
-    readonly property int textHuge: 180
     readonly property int margin: 60
     readonly property int gap: 40
     readonly property int radius: 64

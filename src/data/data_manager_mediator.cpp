@@ -40,7 +40,7 @@ DataManagerMediator::DataManagerMediator(DataManager& pManager)
 }
 
 void DataManagerMediator::AnswerRead(std::string_view pName, std::string_view pReply, std::function<Body()> pLoad) {
-    Listen(pName, [=](const Body& pBody) {
+    Listen(pName, [pReply, pLoad = std::move(pLoad)](const Body& pBody) {
         const Body value = pLoad();
         if (const auto* callback = pBody.As<OnDataReceivedCallback>())
             (*callback)(value);

@@ -76,6 +76,8 @@ extern const std::map<AvatarBackground, std::string> BackgroundThumbPaths;
 
 /// A celebration's id is its index in this list.
 extern const std::vector<AvatarAnimation> AvatarCelebrations;
+/// What a figure does when it is poked.
+inline constexpr std::array AvatarTricks{AvatarAnimation::Poke, AvatarAnimation::BackFlip, AvatarAnimation::HandStand};
 /// Where a celebration is frozen for its thumbnail, 0 to 1.
 extern const std::map<AvatarAnimation, float> AvatarCelebrationPoses;
 extern const std::map<AvatarAnimation, int> AvatarAnimationExpression;

@@ -32,7 +32,7 @@ void ScreenBase::Wire(const Handle<Button>& pButton, std::string pSpokenName, Ac
     WireButton(_use, pButton, std::move(pSpokenName), std::move(pAction));
 }
 
-void ScreenBase::FollowOrientation(std::function<void(DeviceOrientation)> pHandler) {
+void ScreenBase::FollowOrientation(const std::function<void(DeviceOrientation)>& pHandler) {
     OrientationManager::OrientationChanged().Add(_use, pHandler);
     pHandler(OrientationManager::Orientation());
 }

@@ -34,7 +34,7 @@ protected:
     /// For this use, a press plays the click, says "<name> Button Pressed" (unless empty) and runs the action.
     void Wire(const Handle<Button>& pButton, std::string pSpokenName, Action pAction);
     /// Calls the handler now, and whenever the screen turns during this use.
-    void FollowOrientation(std::function<void(DeviceOrientation)> pHandler);
+    void FollowOrientation(const std::function<void(DeviceOrientation)>& pHandler);
 
     /// Registers the mediator and runs OnEnterUse.
     void BeginUse(std::shared_ptr<Mediator> pMediator);

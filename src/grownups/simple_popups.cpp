@@ -14,7 +14,7 @@ void QuestionPopup::OnEnterUse() {
 }
 
 PopupToken::OnResponse IfConfirmed(const Owner& pOwner, Action pAction) {
-    return WhileAlive(pOwner, [pAction](const PopupToken& pToken) {
+    return WhileAlive(pOwner, [pAction = std::move(pAction)](const PopupToken& pToken) {
         if (pToken.ResponseBody.ValueOr(false))
             pAction();
     });

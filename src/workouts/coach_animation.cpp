@@ -24,7 +24,10 @@ void CoachAnimation::SetFrames(std::vector<Sprite> pFrames) {
 }
 
 void CoachAnimation::OnUpdate(float pDeltaTime) {
-    if (!_running || _coachSprites.empty() || (_timer += pDeltaTime) < COACH_ANIM_TIME)
+    if (!_running || _coachSprites.empty())
+        return;
+    _timer += pDeltaTime;
+    if (_timer < COACH_ANIM_TIME)
         return;
     _timer = 0;
     _currentFrame = (_currentFrame + 1) % _coachSprites.size();

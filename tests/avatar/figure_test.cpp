@@ -11,8 +11,6 @@ namespace {
 using Defines::AvatarAnimation;
 using testing::ElementsAre;
 
-constexpr auto LAYER = Constants::CameraLayer::General3D;
-
 Material& PartOf(const AvatarRenderer& pAvatar, std::string_view pName) {
     return *Handle<Model>(pAvatar.Costume())->GetMaterial(pName);
 }
@@ -67,7 +65,7 @@ TEST(AvatarRenderer, ColoursItsOwnCostumeOnly) {
     const AvatarAppearance zombie = driver.Child(0, "Zombie");
     auto& avatar = AvatarDriver::Show(zombie);
     auto& twin = avatar.Mount().Parent()->CreateChild("Twin").AddComponent<AvatarRenderer>();
-    twin.SetAppearance(zombie, LAYER);
+    twin.SetAppearance(zombie);
     twin.SetHairColor(Color::Rgb(0x123456));
 
     EXPECT_EQ(PartOf(avatar, "Hair").GetColor("_HairColor"), zombie.HairColor);
@@ -75,7 +73,7 @@ TEST(AvatarRenderer, ColoursItsOwnCostumeOnly) {
     for (const char* part : {"Face", "Skin", "Outfit"})
         EXPECT_EQ(PartOf(avatar, part).GetColor("_SkinTone"), Color::Bytes(105, 203, 215)) << part;
 
-    avatar.SetAppearance(driver.Child(0, "Vampire"), LAYER);
+    avatar.SetAppearance(driver.Child(0, "Vampire"));
     EXPECT_EQ(avatar.Mount().Children().size(), 1);
     EXPECT_EQ(PartOf(avatar, "Face").GetColor("_SkinTone"), Color::Bytes(222, 222, 222));
     EXPECT_EQ(PartOf(avatar, "Skin").GetColor("_SkinTone"), zombie.SkinTone);
@@ -92,7 +90,7 @@ TEST(AvatarRenderer, ChoosesTheLogo) {
     for (const auto& [outfit, team, logo] : cases) {
         AvatarAppearance child = driver.Child(1, outfit);
         child.Team = std::make_shared<TeamData>(TeamData{.Abbreviation = team});
-        avatar.SetAppearance(child, LAYER);
+        avatar.SetAppearance(child);
         EXPECT_EQ(PartOf(avatar, "Outfit").GetTexture("_LogoTex"), logo) << outfit << " of " << team;
     }
 }
@@ -104,14 +102,14 @@ TEST(AvatarRenderer, SurvivesABadAppearance) {
     auto& avatar = AvatarDriver::Show(driver.Child(0));
     const AvatarAppearance cases[] = {{"Dragon", "Boy"}, {"Ninja", ""}, {"Ninja\nuse Figure", "Boy"}, {}};
     for (const AvatarAppearance& appearance : cases) {
-        avatar.SetAppearance(appearance, LAYER);
+        avatar.SetAppearance(appearance);
         avatar.PlayAnimation(AvatarAnimation::Cheer, 3);
         avatar.SetAnimationSpeed(0, 0, false, "");
         avatar.SetIdle();
         EXPECT_THAT(avatar.Mount().Children(), testing::IsEmpty());
         EXPECT_EQ(avatar.AnimationController(), nullptr);
     }
-    avatar.SetAppearance({"Ninja", "Girl"}, LAYER);
+    avatar.SetAppearance({"Ninja", "Girl"});
     EXPECT_NE(avatar.GetAnimator(), nullptr);
 }
 

@@ -39,7 +39,7 @@ public:
             place.SetLocalPosition({-(column + 0.5f) * cellWidth, -row * pLayout.cellHeight - pLayout.floor, 0});
             place.SetLocalRotation(Quat::Euler({7, 0, 0}) * Quat::Euler({0, cell.turn, 0}));
             auto& avatar = place.AddComponent<AvatarRenderer>();
-            avatar.SetAppearance(cell.appearance, Constants::CameraLayer::General3D);
+            avatar.SetAppearance(cell.appearance);
             if (cell.pose)
                 cell.pose(avatar);
             avatar.PauseAnimation("");

@@ -27,7 +27,7 @@ AvatarAppearance AvatarDriver::Child(size_t pNumber, std::string pOutfit) const 
 AvatarRenderer& AvatarDriver::Show(const AvatarAppearance& pAppearance) {
     auto& avatar = Templates::Instantiate<AvatarRenderer>("UI/Parts/Avatar", Scene::Root());
     avatar.Object().SetSize({1000, 1400});
-    avatar.SetAppearance(pAppearance, Constants::CameraLayer::UIGeneral3D);
+    avatar.SetAppearance(pAppearance);
     return avatar;
 }
 

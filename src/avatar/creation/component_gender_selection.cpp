@@ -34,7 +34,7 @@ void ComponentGenderSelection::InitializeAvatars(AvatarAppearance pAppearance, b
     _initialAppearance = pAppearance;
     _skinTone = pAppearance.SkinTone;
     _hairColor = pAppearance.HairColor;
-    _avatar->SetAppearance(pAppearance, Constants::CameraLayer::UIGeneral3D);
+    _avatar->SetAppearance(pAppearance);
 
     _animator = _avatar->GetAnimator();
     if (!_animator)

@@ -6,7 +6,7 @@
 namespace Quillon::Kinetra {
 
 void AvatarObject3D::SetAppearance(const AvatarAppearance& pAppearance) {
-    _avatarRenderer->SetAppearance(pAppearance, Constants::CameraLayer::UIGeneral3D);
+    _avatarRenderer->SetAppearance(pAppearance);
     SetMoving(false);
 }
 

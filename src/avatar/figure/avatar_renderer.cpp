@@ -33,15 +33,15 @@ void AvatarRenderer::OnCreated() {
     _costume = _mount->GetComponentInChildren<Model>();
 }
 
-void AvatarRenderer::SetAppearance(const AvatarAppearance& pAppearance, Constants::CameraLayer pLayer) {
+void AvatarRenderer::SetAppearance(const AvatarAppearance& pAppearance) {
     _outfit = pAppearance.Outfit + "_" + pAppearance.Gender;
-    Rebuild(pLayer);
+    Rebuild();
     SetTeam(pAppearance.Team);
     SetSkinTone(pAppearance.SkinTone);
     SetHairColor(pAppearance.HairColor);
 }
 
-void AvatarRenderer::Rebuild(Constants::CameraLayer pLayer) {
+void AvatarRenderer::Rebuild() {
     if (_outfit.empty())
         return RDebug::LogError("The appearance has not been set.");
     for (SceneObject* child : _mount->Children())
@@ -52,7 +52,6 @@ void AvatarRenderer::Rebuild(Constants::CameraLayer pLayer) {
 
     SceneObject& costume = asset->Instantiate(_mount);
     costume.SetName("Costume");
-    Helpers::LayerHelper::SetLayerRecursively(costume, pLayer);
     _costume = costume.GetComponent<Model>();
     const AssetBundle& bundle = *AssetManager::Instance().GetAssetBundle(AssetManager::Instance().DefaultBundleType());
     if (auto controller = AnimatorController::Load(bundle, "AvatarController")) {

@@ -17,8 +17,8 @@ public:
     static constexpr std::string_view TWEEN_ID_ANIMATE_AVATAR = "TWEEN_ID_ANIMATE_AVATAR";
 
     /// Destroys every child of Mount(), and with the old costume its animator, events and controller.
-    void SetAppearance(const AvatarAppearance& pAppearance, Constants::CameraLayer pLayer);
-    void Rebuild(Constants::CameraLayer pLayer);
+    void SetAppearance(const AvatarAppearance& pAppearance);
+    void Rebuild();
     void SetTeam(const TeamDataPtr& pTeam);
     void SetExpression(int pCell);
     void SetSkinTone(Color pColor);

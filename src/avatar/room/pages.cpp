@@ -50,17 +50,18 @@ void GenericPage::UnloadPage() {
 
 void GenericPage::Render(ThumbnailQueue& pQueue, GenericPageComponent& pSelector, ThumbnailQueue::Arrange pArrange,
                          Action pOnDone) {
-    const auto arrange = [pArrange, locked = pSelector.IsLocked()](AvatarObject3D& pAvatar) {
+    const auto arrange = [pArrange = std::move(pArrange), locked = pSelector.IsLocked()](AvatarObject3D& pAvatar) {
         pArrange(pAvatar);
         // In a silhouette the shadow would run together with the legs.
         if (SceneObject* shadow = pAvatar.Object().GetComponent<AvatarRenderer>()->Mount().FindDeepChild("Shadow"))
             shadow->SetActive(!locked);
     };
-    pQueue.Render(_load, arrange, [this, selector = Handle(pSelector), pOnDone](SnapshotPtr pPicture) {
+    auto show = [this, selector = Handle(pSelector), pOnDone = std::move(pOnDone)](SnapshotPtr pPicture) {
         selector->SetSprite(pPicture->GetSprite());
         _textures[selector->ID()] = std::move(pPicture);
         pOnDone();
-    });
+    };
+    pQueue.Render(_load, arrange, std::move(show));
 }
 
 GenericPageComponent& BGPage::CreateSelector(SceneObject& pRow) {

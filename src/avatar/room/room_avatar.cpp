@@ -17,7 +17,7 @@ void RoomAvatar::OnCreated() {
 
 void RoomAvatar::Dress(AvatarAppearance pAppearance) {
     pAppearance.Gender = Gender();
-    _renderer->SetAppearance(pAppearance, Constants::CameraLayer::UIGeneral3D);
+    _renderer->SetAppearance(pAppearance);
     SetAmbientAnimations(true);
     if (auto* controller = _renderer->AnimationController())
         controller->SetAvatarCustom(*_renderer, true);

@@ -10,8 +10,6 @@ namespace {
 
 using Defines::AvatarAnimation;
 
-constexpr std::array EASTER_EGG_ANIMATIONS{AvatarAnimation::Poke, AvatarAnimation::BackFlip,
-                                           AvatarAnimation::HandStand};
 constexpr float START_DELAY = 0.25f;
 constexpr float SWATCH_DELAY = 0.5f;
 constexpr float TRAY_SECONDS = 0.5f;
@@ -173,7 +171,7 @@ void ViewAvatarRoom::CloseEditMode() {
 
 void ViewAvatarRoom::OnAvatarPressed(RoomAvatar& pAvatar) {
     if (_editStep != EditStep::Gender)
-        return pAvatar.Perform(Random::Pick(EASTER_EGG_ANIMATIONS));
+        return pAvatar.Perform(Random::Pick(Defines::AvatarTricks));
 
     _editStep = EditStep::Colours;
     GetMediator().ChangeGender(pAvatar.Gender());

@@ -28,7 +28,7 @@ void ComponentAvatarButton::OnLateUpdate(float /*pDeltaTime*/) {
             return;
         if (!_avatar)
             _avatar = Templates::Instantiate<AvatarRenderer>("UI/Parts/PortraitStage", Object());
-        _avatar->SetAppearance(_appearance, Constants::CameraLayer::General3D);
+        _avatar->SetAppearance(_appearance);
         _avatar->SetAnimationSpeed(0, 0, false, "HUDTHUMBNAIL");
         _step = Step::Posing;
         return;

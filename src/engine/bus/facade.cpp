@@ -71,7 +71,6 @@ MediatorBase::MediatorBase(std::string pName, const Owner& pViewComponent)
 
 void MediatorBase::Unregister() {
     Facade::RemoveMediator(*this);
-    OnRemove();
     EndLife();
 }
 

@@ -35,7 +35,6 @@ public:
     virtual Interests ListNotificationInterests() const { return {}; }
     virtual void HandleNotification(const Notification&) {}
     virtual void OnRegister() {}
-    virtual void OnRemove() {}
 
 protected:
     /// Stops listening and ends what the mediator has started. It may still be called, and still sends.

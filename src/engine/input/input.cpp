@@ -7,7 +7,6 @@
 #include "engine/quick/host.h"
 
 #include <deque>
-#include <set>
 
 namespace Quillon {
 namespace {
@@ -25,7 +24,6 @@ struct Queued {
 struct State {
     std::deque<Queued> queue;
     std::vector<KeyCode> down;
-    std::set<KeyCode> held;
     Pointer pointer;
     Event<KeyCode> onKeyDown;
 };
@@ -37,12 +35,8 @@ bool Take(const Queued& pEvent) {
     if (pEvent.key) {
         if (Input::KeyDown(*pEvent.key))
             return false;
-        if (pEvent.change == Change::Up) {
-            s_State->held.erase(*pEvent.key);
-        } else {
-            s_State->held.insert(*pEvent.key);
+        if (pEvent.change != Change::Up)
             s_State->down.push_back(*pEvent.key);
-        }
         return true;
     }
     Pointer& pointer = s_State->pointer;
@@ -72,7 +66,6 @@ void InputQueue::NoteControlPressed() {
 }
 
 void InputQueue::LetGo() {
-    s_State->held.clear();
     s_State->pointer.held = false;
 }
 
@@ -88,14 +81,6 @@ void FrameSteps::DeliverInput() {
 
 bool Input::KeyDown(KeyCode pKey) {
     return std::ranges::count(s_State->down, pKey) > 0;
-}
-
-bool Input::KeyHeld(KeyCode pKey) {
-    return s_State->held.contains(pKey);
-}
-
-bool Input::AnyKeyDown() {
-    return !s_State->down.empty();
 }
 
 Event<KeyCode>& Input::OnKeyDown() {

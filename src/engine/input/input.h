@@ -24,8 +24,6 @@ struct Pointer {
 namespace Input {
 
 bool KeyDown(KeyCode pKey);
-bool KeyHeld(KeyCode pKey);
-bool AnyKeyDown();
 /// Raised at the start of a frame for each key that went down. A key that typed into a field, pressed a control or
 /// closed a list is used up: it shows neither here nor in KeyDown.
 Event<KeyCode>& OnKeyDown();

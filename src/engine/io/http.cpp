@@ -74,7 +74,7 @@ std::optional<Response> Outcome(const Exchange& pExchange) {
 
 } // namespace
 
-void Http::Send(const Owner& pOwner, Request pRequest, std::function<void(const Response&)> pOnDone) {
+void Http::Send(const Owner& pOwner, const Request& pRequest, std::function<void(const Response&)> pOnDone) {
     const QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(pRequest.url), QUrl::StrictMode);
     s_Client->exchanges.push_back({pOwner.Life(), std::move(pOnDone), Time::SinceStart() + pRequest.timeoutSeconds,
                                    std::unique_ptr<QNetworkReply>(IsAllowed(url) ? Start(url, pRequest) : nullptr)});

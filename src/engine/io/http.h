@@ -28,7 +28,7 @@ struct Response {
 };
 
 /// Calls back once, in a later frame, unless the owner has ended. Redirects are followed within one origin only.
-void Send(const Owner& pOwner, Request pRequest, std::function<void(const Response&)> pOnDone);
+void Send(const Owner& pOwner, const Request& pRequest, std::function<void(const Response&)> pOnDone);
 
 /// Requests that are still under way.
 int PendingCount();

@@ -63,9 +63,4 @@ void SetString(std::string_view pKey, std::string_view pValue) {
     s_Store->Set(pKey, std::string(pValue));
 }
 
-void DeleteKey(std::string_view pKey) {
-    if (s_Store->values.erase(std::string(pKey)) > 0)
-        s_Store->Save();
-}
-
 } // namespace Quillon::Preferences

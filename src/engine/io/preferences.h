@@ -11,6 +11,5 @@ int GetInt(std::string_view pKey, int pDefault = 0);
 std::string GetString(std::string_view pKey, std::string_view pDefault = {});
 void SetInt(std::string_view pKey, int pValue);
 void SetString(std::string_view pKey, std::string_view pValue);
-void DeleteKey(std::string_view pKey);
 
 } // namespace Quillon::Preferences

@@ -126,8 +126,7 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* pOld, UpdatePaintNodeData*) {
         _stale = false;
     }
     const qreal amount = std::min(_fillAmount, 1.0);
-    const qreal start = (_fillOrigin == 0) == _fillVertical ? 1 - amount : 0;
-    const QRectF filled = _fillVertical ? QRectF(0, start, 1, amount) : QRectF(start, 0, amount, 1);
+    const QRectF filled(_fillOrigin == 0 ? 0 : 1 - amount, 0, amount, 1);
     node->setRect(Portion(shown, filled));
     node->setSourceRect(Portion(QRectF(QPointF(), pixels), filled));
     return node;

@@ -25,8 +25,7 @@ class PictureItem : public QQuickItem {
     /// The largest scale at which it is still sharp.
     Q_PROPERTY(qreal sharpness MEMBER _sharpness NOTIFY lookChanged)
     Q_PROPERTY(qreal fillAmount MEMBER _fillAmount NOTIFY fillChanged)
-    Q_PROPERTY(bool fillVertical MEMBER _fillVertical NOTIFY fillChanged)
-    /// 0 fills from the left or the bottom, 1 from the right or the top.
+    /// 0 fills from the left, 1 from the right.
     Q_PROPERTY(int fillOrigin MEMBER _fillOrigin NOTIFY fillChanged)
 
 public:
@@ -59,7 +58,7 @@ private:
     qreal _sharpness = 1;
     qreal _fillAmount = 1;
     int _fillOrigin = 0;
-    bool _silhouette = false, _opaque = false, _fillVertical = false;
+    bool _silhouette = false, _opaque = false;
     bool _stale = true;
     QSize _drawnPixels;
 };

@@ -34,8 +34,6 @@ public:
     void SetName(std::string pName) { _name = std::move(pName); }
     const std::string& Tag() const { return _tag; }
     void SetTag(std::string pTag) { _tag = std::move(pTag); }
-    int Layer() const { return _layer; }
-    void SetLayer(int pLayer) { _layer = pLayer; }
 
     /// Shows or hides it, and with it enables or disables the components at and below it.
     void SetActive(bool pActive);
@@ -152,7 +150,6 @@ private:
 
     std::string _name;
     std::string _tag;
-    int _layer = 0;
     bool _tearingDown = false;
     SceneObject* _parent = nullptr;
     std::unique_ptr<Placement> _placement;

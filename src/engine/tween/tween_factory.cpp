@@ -24,8 +24,6 @@ constexpr Channel EULER{[](const SceneObject& pObject) { return pObject.LocalEul
                         [](SceneObject& pObject, Vec3 pValue) { pObject.SetLocalEuler(pValue); }};
 constexpr Channel OFFSET{[](const SceneObject& pObject) { return Vec3(pObject.Offset()); },
                          [](SceneObject& pObject, Vec3 pValue) { pObject.SetOffset(pValue.XY()); }};
-constexpr Channel SIZE{[](const SceneObject& pObject) { return Vec3(pObject.Size()); },
-                       [](SceneObject& pObject, Vec3 pValue) { pObject.SetSize(pValue.XY()); }};
 constexpr Channel ALPHA{[](const SceneObject& pObject) { return Vec3(pObject.Alpha(), 0); },
                         [](SceneObject& pObject, Vec3 pValue) { pObject.SetAlpha(pValue.x); }};
 
@@ -33,16 +31,8 @@ const Channel& PositionIn(Space pSpace) {
     return pSpace == Space::World ? WORLD_POSITION : LOCAL_POSITION;
 }
 
-const Channel& Displacement(const ObjectRef& pTarget) {
-    return pTarget->IsUi() ? OFFSET : LOCAL_POSITION;
-}
-
 Numbers Pack(Vec3 pValue) {
     return {pValue.x, pValue.y, pValue.z, 0};
-}
-
-Numbers Pack(Color pValue) {
-    return {pValue.r, pValue.g, pValue.b, pValue.a};
 }
 
 State Launch(const Lifetime& pOwner, Numbers pEnd, float pSeconds) {
@@ -101,14 +91,6 @@ Tween TweenFactory::Value(float pStart, float pEnd, float pSeconds, std::functio
     return To([pStart] { return pStart; }, std::move(pSet), pEnd, pSeconds);
 }
 
-Tween TweenFactory::ColorTo(std::function<Color()> pGet, std::function<void(Color)> pSet, Color pEnd,
-                            float pSeconds) const {
-    State state = Launch(_owner, Pack(pEnd), pSeconds);
-    state->get = [get = std::move(pGet)] { return Pack(get()); };
-    state->set = [set = std::move(pSet)](const Numbers& pNow) { set({pNow[0], pNow[1], pNow[2], pNow[3]}); };
-    return Tween(state);
-}
-
 Tween TweenFactory::Move(const ObjectRef& pTarget, Vec3 pEnd, float pSeconds, Space pSpace) const {
     return Tween(Drive(_owner, *pTarget, PositionIn(pSpace), pEnd, pSeconds));
 }
@@ -137,17 +119,8 @@ Tween TweenFactory::PunchScale(const ObjectRef& pTarget, Vec3 pPunch, float pSec
     return Tween(Swinging(Drive(_owner, *pTarget, SCALE, pPunch, pSeconds), Motion::Punch, pVibrato));
 }
 
-Tween TweenFactory::PunchPosition(const ObjectRef& pTarget, Vec3 pPunch, float pSeconds, int pVibrato) const {
-    return Tween(Swinging(Drive(_owner, *pTarget, Displacement(pTarget), pPunch, pSeconds), Motion::Punch, pVibrato));
-}
-
 Tween TweenFactory::PunchRotation(const ObjectRef& pTarget, Vec3 pPunch, float pSeconds, int pVibrato) const {
     return Tween(Swinging(Drive(_owner, *pTarget, EULER, pPunch, pSeconds), Motion::Punch, pVibrato));
-}
-
-Tween TweenFactory::ShakePosition(const ObjectRef& pTarget, Vec3 pStrength, float pSeconds, int pVibrato) const {
-    return Tween(
-        Swinging(Drive(_owner, *pTarget, Displacement(pTarget), pStrength, pSeconds), Motion::Shake, pVibrato));
 }
 
 Tween TweenFactory::ShakeRotation(const ObjectRef& pTarget, Vec3 pStrength, float pSeconds, int pVibrato) const {
@@ -173,22 +146,10 @@ Tween TweenFactory::Fade(const ObjectRef& pTarget, float pAlpha, float pSeconds)
     return Tween(DriveAxis(_owner, *pTarget, ALPHA, Axis::X, pAlpha, pSeconds));
 }
 
-Tween TweenFactory::Size(const ObjectRef& pTarget, Vec2 pEnd, float pSeconds) const {
-    return Tween(Drive(_owner, *pTarget, SIZE, pEnd, pSeconds));
-}
-
 Tween TweenFactory::Fill(const ObjectRef& pTarget, float pEnd, float pSeconds) const {
     Image& image = pTarget->GetOrAddComponent<Image>();
     Tween tween = To([&image] { return image.FillAmount(); }, [&image](float pNow) { image.SetFillAmount(pNow); }, pEnd,
                      pSeconds);
-    tween._state->target = image.Life();
-    return tween;
-}
-
-Tween TweenFactory::Tint(const ObjectRef& pTarget, Color pEnd, float pSeconds) const {
-    Image& image = pTarget->GetOrAddComponent<Image>();
-    Tween tween =
-        ColorTo([&image] { return image.GetColor(); }, [&image](Color pNow) { image.SetColor(pNow); }, pEnd, pSeconds);
     tween._state->target = image.Life();
     return tween;
 }

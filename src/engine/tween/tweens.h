@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/color.h"
 #include "engine/core/curve.h"
 #include "engine/core/event.h"
 #include "engine/scene/scene_object.h"
@@ -86,7 +85,6 @@ public:
 
     Tween To(std::function<float()> pGet, std::function<void(float)> pSet, float pEnd, float pSeconds) const;
     Tween Value(float pStart, float pEnd, float pSeconds, std::function<void(float)> pSet) const;
-    Tween ColorTo(std::function<Color()> pGet, std::function<void(Color)> pSet, Color pEnd, float pSeconds) const;
 
     Tween Move(const ObjectRef& pTarget, Vec3 pEnd, float pSeconds, Space pSpace = Space::Local) const;
     /// Writes only its own axis.
@@ -99,9 +97,7 @@ public:
 
     // These swing about the start value and end on it.
     Tween PunchScale(const ObjectRef& pTarget, Vec3 pPunch, float pSeconds, int pVibrato = 10) const;
-    Tween PunchPosition(const ObjectRef& pTarget, Vec3 pPunch, float pSeconds, int pVibrato = 10) const;
     Tween PunchRotation(const ObjectRef& pTarget, Vec3 pPunch, float pSeconds, int pVibrato = 10) const;
-    Tween ShakePosition(const ObjectRef& pTarget, Vec3 pStrength, float pSeconds, int pVibrato = 10) const;
     Tween ShakeRotation(const ObjectRef& pTarget, Vec3 pStrength, float pSeconds, int pVibrato = 10) const;
 
     // UI only. Prefer Offset and MoveTo to Move: they stay right when the screen turns.
@@ -111,10 +107,8 @@ public:
     /// To the centre of a mount, where it stays docked; with none, back to its own place. A speed is in world units.
     Tween MoveTo(const ObjectRef& pTarget, const ObjectRef& pMount, float pSeconds) const;
     Tween Fade(const ObjectRef& pTarget, float pAlpha, float pSeconds) const;
-    Tween Size(const ObjectRef& pTarget, Vec2 pEnd, float pSeconds) const;
-    /// The fill amount and the colour of an Image.
+    /// The fill amount of an Image.
     Tween Fill(const ObjectRef& pTarget, float pEnd, float pSeconds) const;
-    Tween Tint(const ObjectRef& pTarget, Color pEnd, float pSeconds) const;
 
     // These reach every tween with the id, whoever owns it.
     static void Kill(const TweenId& pId);

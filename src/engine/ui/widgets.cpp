@@ -107,14 +107,6 @@ void Label::SetText(std::string_view pText) {
     Write(*this, "text", pText);
 }
 
-void Label::SetColor(Color pColor) {
-    Write(*this, "color", pColor);
-}
-
-float Label::PreferredWidth() const {
-    return static_cast<float>(ItemOf(*this).implicitWidth());
-}
-
 void Selectable::OnCreated() {
     Accessible::OnCreated();
     if (!Element().IsControl() && Element().GetRole() != ElementItem::Area)
@@ -124,17 +116,12 @@ void Selectable::OnCreated() {
         return Vec2{static_cast<float>(pPoint.x()), static_cast<float>(-pPoint.y())} +
                Vec2{-Object().Size().x, Object().Size().y} * 0.5f;
     };
-    Relay(*this, &ElementItem::selectedChanged, [this] { IsSelected() ? OnSelect() : OnDeselect(); });
-    Relay(*this, &ElementItem::pointerPressed, [this, centred](QPointF pPoint) {
-        _pointerInside = true;
-        OnPointerDown(centred(pPoint));
+    Relay(*this, &ElementItem::selectedChanged, [this] {
+        if (IsSelected())
+            OnSelect();
     });
+    Relay(*this, &ElementItem::pointerPressed, [this, centred](QPointF pPoint) { OnPointerDown(centred(pPoint)); });
     Relay(*this, &ElementItem::pointerReleased, [this, centred](QPointF pPoint) { OnPointerUp(centred(pPoint)); });
-    Relay(*this, &ElementItem::pointerMoved, [this, centred](QPointF pPoint) {
-        if (std::exchange(_pointerInside, Element().IsDown()) != Element().IsDown())
-            _pointerInside ? OnPointerEnter() : OnPointerExit();
-        OnDrag(centred(pPoint));
-    });
 }
 
 bool Selectable::Interactable() const {
@@ -196,10 +183,6 @@ void InputField::SetText(std::string_view pText) {
     Write(*this, "text", pText);
 }
 
-void InputField::SetPlaceholder(std::string_view pText) {
-    Write(*this, "placeholderText", pText);
-}
-
 void InputField::ShowError(std::string_view pMessage) {
     Write(*this, "errorText", pMessage);
     Write(*this, "error", true);
@@ -248,7 +231,6 @@ bool Dropdown::IsOpen() const {
 void Slider::OnCreated() {
     Selectable::OnCreated();
     Relay(*this, &ElementItem::edited, [this] { OnValueChanged(Value()); });
-    Relay(*this, &ElementItem::stepped, [this](int pDirection) { OnStep(pDirection); });
 }
 
 void Slider::SetRange(float pMin, float pMax, float pStep) {
@@ -283,10 +265,6 @@ Vec2 ScrollView::MaxScrollPosition() const {
 
 void ScrollView::Reveal(const ObjectRef& pObject) {
     Focus::Reveal(UiPlacement::Of(*pObject).Item());
-}
-
-void ScrollView::SetScrollEnabled(bool pEnabled) {
-    Write(*this, "interactive", pEnabled);
 }
 
 } // namespace Quillon

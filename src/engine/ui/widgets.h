@@ -49,9 +49,6 @@ class Label : public Accessible {
 public:
     std::string GetText() const;
     void SetText(std::string_view pText);
-    void SetColor(Color pColor);
-    /// The width of the text on one line.
-    float PreferredWidth() const;
 
     /// A link of a rich text was pressed; the argument is its href.
     Event<const std::string&> OnLinkClicked;
@@ -84,20 +81,14 @@ public:
     void SetNavigation(Navigation pNavigation) { _navigation = std::move(pNavigation); }
 
     Event<> OnSelect;
-    Event<> OnDeselect;
     Event<Vec2> OnPointerDown;
-    Event<Vec2> OnDrag;
     Event<Vec2> OnPointerUp;
-    /// The held pointer came back onto it, or left it.
-    Event<> OnPointerEnter;
-    Event<> OnPointerExit;
 
 protected:
     void OnCreated() override;
 
 private:
     Navigation _navigation;
-    bool _pointerInside = false;
 };
 
 /// The kit's Pressable and everything made from it: Button, RoundButton, Card, Toggle.
@@ -124,7 +115,6 @@ class InputField : public Selectable {
 public:
     std::string GetText() const;
     void SetText(std::string_view pText);
-    void SetPlaceholder(std::string_view pText);
     /// Puts the whole text on the clipboard.
     void CopyAll();
     /// Shows the error look, with the message beneath the field, until the user types or ClearError is called.
@@ -166,8 +156,6 @@ public:
     void SetValue(float pValue);
 
     Event<float> OnValueChanged;
-    /// An arrow key or the screen reader asks for the next (1) or the previous (-1) value.
-    Event<int> OnStep;
 
 protected:
     void OnCreated() override;
@@ -182,7 +170,6 @@ public:
     Vec2 MaxScrollPosition() const;
     /// Scrolls just far enough to show the object.
     void Reveal(const ObjectRef& pObject);
-    void SetScrollEnabled(bool pEnabled);
 };
 
 /// The one focus that the keyboard and the screen reader share. Tab walks the reading order, the arrow keys follow

@@ -37,13 +37,6 @@ AnimatorController::AnimatorController(std::unique_ptr<AnimationData> pData) : _
 
 AnimatorController::~AnimatorController() = default;
 
-std::vector<std::string> AnimatorController::StateNames() const {
-    std::vector<std::string> names;
-    for (const AnimationState& state : _data->states)
-        names.push_back(state.name);
-    return names;
-}
-
 float AnimatorController::Length(std::string_view pState) const {
     const auto found = std::ranges::find(_data->states, pState, &AnimationState::name);
     return found == _data->states.end() ? 0 : found->length;
@@ -159,8 +152,11 @@ void Animator::OnUpdate(float pDeltaTime) {
     if (!fading && (seconds == 0 || (_base.finished && seconds > 0 && !_overlay.state)))
         return;
     _fadeElapsed += pDeltaTime * std::abs(_speed);
-    if (_overlay.state && (_overlay.time += std::abs(seconds) / _overlay.state->length) >= 1)
-        _overlay = {};
+    if (_overlay.state) {
+        _overlay.time += std::abs(seconds) / _overlay.state->length;
+        if (_overlay.time >= 1)
+            _overlay = {};
+    }
     Advance(_base, seconds);
     if (IsAlive() && _base.state)
         Pose();

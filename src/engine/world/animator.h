@@ -22,7 +22,6 @@ public:
     explicit AnimatorController(std::unique_ptr<AnimationData> pData);
     ~AnimatorController();
 
-    std::vector<std::string> StateNames() const;
     /// In seconds; 0 if there is no such state.
     float Length(std::string_view pState) const;
 

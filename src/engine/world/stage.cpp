@@ -16,8 +16,6 @@
 namespace Quillon {
 namespace {
 
-constexpr float LEAST_DEPTH = 0.01f;
-
 SceneObject& WrapNode(SceneObject& pParent, const QObject& pStage, const char* pProperty) {
     auto* node = pStage.property(pProperty).value<QQuick3DObject*>();
     if (!node)
@@ -84,20 +82,7 @@ void Retire(QQuickItem& pView, QObject& pWorld, QObject* pCamera) {
 } // namespace
 
 void Camera::SetFieldOfView(float pDegrees) {
-    _fieldOfView = pDegrees;
     WriteProperty(Object().Place().Native(), "fieldOfView", pDegrees);
-}
-
-Vec3 Camera::WorldToUi(Vec3 pWorldPoint) const {
-    const Vec3 seen = Object().Rotation().Inverse() * (pWorldPoint - Object().Position());
-    const QQuickItem& stage = UiPlacement::Of(*_stage).Item();
-    const qreal scale =
-        stage.height() / 2 / std::tan(_fieldOfView / 2 * RADIANS_PER_DEGREE) / std::max(seen.z, LEAST_DEPTH);
-    const QQuickItem& canvas = Host::Get().Canvas();
-    const QPointF point = stage.mapToItem(&canvas, stage.boundingRect().center() + QPointF(seen.x, -seen.y) * scale) -
-                          canvas.boundingRect().center();
-    return Vec3(static_cast<float>(point.x()), static_cast<float>(-point.y())) /
-           SceneObject::CANVAS_UNITS_PER_WORLD_UNIT;
 }
 
 Snapshot::~Snapshot() {
@@ -114,7 +99,6 @@ void Stage::OnCreated() {
     _root = WrapNode(Object(), stage, "world");
     _root->AddComponent<StageResources>();
     _camera = WrapNode(*_root, stage, "camera").AddComponent<Camera>();
-    _camera->_stage = Object();
     PlaceCamera();
 }
 
@@ -139,16 +123,6 @@ void Stage::PlaceCamera() {
     }
     if (std::exchange(_placedFieldOfView, _fieldOfView) != _fieldOfView)
         _camera->SetFieldOfView(_fieldOfView);
-}
-
-void Stage::SetFog(Color pColor, float pNear, float pFar) {
-    WriteProperty(Object().Place().Native(), "fogColor", pColor);
-    WriteProperty(Object().Place().Native(), "fogNear", pNear);
-    WriteProperty(Object().Place().Native(), "fogFar", pFar);
-}
-
-void Stage::SetLightColor(Color pColor) {
-    WriteProperty(Object().Place().Native(), "lightColor", pColor);
 }
 
 void Stage::Capture(const Owner& pOwner, std::function<void(SnapshotPtr)> pOnCaptured) {

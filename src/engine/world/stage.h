@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/color.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/scene/component.h"
 
@@ -10,16 +9,7 @@ namespace Quillon {
 class Camera : public Component {
 public:
     /// Vertical, in degrees.
-    float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float pDegrees);
-    /// Where a point appears, as a world position of the UI (see SceneObject::SetPosition).
-    Vec3 WorldToUi(Vec3 pWorldPoint) const;
-
-private:
-    friend class Stage;
-
-    Handle<SceneObject> _stage;
-    float _fieldOfView = 0;
 };
 
 /// A rendered picture. Its sprite can be shown for as long as the pointer is kept.
@@ -47,10 +37,6 @@ public:
     SceneObject& Root() const { return *_root; }
     /// Placed by the template (cameraPosition, cameraTarget, fieldOfView), also when the screen turns.
     Camera& GetCamera() const { return *_camera; }
-
-    void SetFog(Color pColor, float pNear, float pFar);
-    /// Multiplies everything that is lit.
-    void SetLightColor(Color pColor);
 
     /// Renders the stage as it will be at the end of this frame, at its size on screen. The stage must be active; to
     /// keep it out of sight, place it outside the window. Without a display the picture is blank.

@@ -23,12 +23,6 @@ Color ColorHelper::HexToColor(std::string_view pHex) {
     return Color::Parse(digits.substr(0, RGB_DIGITS)).value_or(Color());
 }
 
-void LayerHelper::SetLayerRecursively(SceneObject& pObject, Constants::CameraLayer pLayer) {
-    pObject.SetLayer(static_cast<int>(pLayer));
-    for (SceneObject* child : pObject.Children())
-        SetLayerRecursively(*child, pLayer);
-}
-
 std::string AnalyticHelper::GetRangeString(int pItem, std::span<const int> pRanges, bool pOutputUnder10) {
     if (pItem == 0 || (pOutputUnder10 && pItem > 0 && pItem < 10))
         return std::to_string(pItem);

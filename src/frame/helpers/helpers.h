@@ -20,10 +20,6 @@ namespace ColorHelper {
 Color HexToColor(std::string_view pHex);
 } // namespace ColorHelper
 
-namespace LayerHelper {
-void SetLayerRecursively(SceneObject& pObject, Constants::CameraLayer pLayer);
-} // namespace LayerHelper
-
 namespace AnalyticHelper {
 /// The label of a value's bucket: with the boundaries 10, 25 and 50, 30 gives "26-50" and 60 gives "50+".
 std::string GetRangeString(int pItem, std::span<const int> pRanges, bool pOutputUnder10);

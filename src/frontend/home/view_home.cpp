@@ -61,7 +61,7 @@ void ViewHome::OnAnimateInComplete() {
 void ViewHome::Offer(const Handle<Button>& pButton, std::string pSpokenName, Action pAction) {
     pButton->SetActive(true);
     _list.emplace_back(pButton);
-    Wire(pButton, std::move(pSpokenName), [this, pAction] {
+    Wire(pButton, std::move(pSpokenName), [this, pAction = std::move(pAction)] {
         pAction();
         GetMediator().DropGreeting();
     });

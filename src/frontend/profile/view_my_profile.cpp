@@ -1,5 +1,6 @@
 #include "frontend/profile/view_my_profile.h"
 
+#include "data/defines.h"
 #include "data/user_proxy.h"
 #include "frame/assets/asset_manager.h"
 #include "frame/popups/ftux_token.h"
@@ -11,8 +12,6 @@ namespace {
 
 using Defines::AvatarAnimation;
 
-constexpr std::array EASTER_EGG_ANIMATIONS{AvatarAnimation::Poke, AvatarAnimation::BackFlip,
-                                           AvatarAnimation::HandStand};
 constexpr float AVATAR_DELAY = 0.25f;
 constexpr float METER_FILL_SECONDS = 0.75f;
 
@@ -73,7 +72,7 @@ void ViewMyProfile::ShowProgress(UserProxy& pUser) {
 }
 
 void ViewMyProfile::SetAvatar() {
-    _avatarRenderer->SetAppearance(Mediator::GetUserProxy()->GetUserAppearance(), Constants::CameraLayer::UIGeneral3D);
+    _avatarRenderer->SetAppearance(Mediator::GetUserProxy()->GetUserAppearance());
     _avatarRenderer->SetActive(true);
     if (AvatarAnimationController* controller = _avatarRenderer->AnimationController()) {
         using enum AvatarAnimation;
@@ -84,7 +83,7 @@ void ViewMyProfile::SetAvatar() {
 
 void ViewMyProfile::PlayRandomTrick() {
     if (AvatarAnimationController* controller = _avatarRenderer->AnimationController())
-        controller->ForceAnimation(Random::Pick(EASTER_EGG_ANIMATIONS), true);
+        controller->ForceAnimation(Random::Pick(Defines::AvatarTricks), true);
 }
 
 void ViewMyProfile::LinkButtons(DeviceOrientation pOrientation) {

@@ -64,7 +64,7 @@ void PopupLootBox::OnEnterUse() {
     }
     const std::string& name = Defines::ScreenReader_Outfit_Callouts.at(outfitId);
     _costumeName->SetText(name);
-    _avatarRenderer->SetAppearance(GetMediator().GetAppearance(outfitId), Constants::CameraLayer::UIGeneral3D);
+    _avatarRenderer->SetAppearance(GetMediator().GetAppearance(outfitId));
     Mediator::PlaySound("LootBoxOpening");
     Mediator::PlaySound("LootBoxExplosion");
     ScreenReader::Say(Text::Format(Constants::CALLOUT_COSTUME_UNLOCK, name));

@@ -62,7 +62,7 @@ void Catch::PrepareGameWorld() {
         mate.Gender = THROWERS[lane].gender;
         mate.SkinTone = Defines::SkinColors[THROWERS[lane].skin];
         mate.HairColor = Defines::HairColors[THROWERS[lane].hair];
-        _throwers[lane]->SetAppearance(mate, Constants::CameraLayer::General3D);
+        _throwers[lane]->SetAppearance(mate);
         _throwers[lane]->GetAnimator()->SetController(CATCH_ASSETS.LoadClips("CatchController"));
     }
     // Once behind the overlay, so that the first real burst does not have to wait for its shader.
@@ -128,7 +128,7 @@ void Catch::HandleInput(const SensorInput::Report& pReport) {
 void Catch::HandleSwipe(InputDirection pDirection, Vec3 pEndPosition) {
     const bool isSpace = pDirection == InputDirection::Up && pEndPosition == Vec3();
     if (IsInPlay() && !isSpace)
-        _player->MovePlayer(pEndPosition.x > static_cast<float>(Screen::Width() / 2) ? InputDirection::Right
+        _player->MovePlayer(pEndPosition.x > static_cast<float>(Screen::Width()) / 2 ? InputDirection::Right
                                                                                      : InputDirection::Left);
 }
 

@@ -43,7 +43,7 @@ void CatchPlayer::Initialize(std::vector<int> pLanes, int pStartingLanePosition)
 }
 
 void CatchPlayer::SetAppearance(const AvatarAppearance& pAppearance) {
-    _avatarRenderer->SetAppearance(pAppearance, Constants::CameraLayer::General3D);
+    _avatarRenderer->SetAppearance(pAppearance);
     _shadow = _avatarRenderer->Mount().FindDeepChild("Shadow");
     if (Animator* animator = _avatarRenderer->GetAnimator())
         animator->SetController(CATCH_ASSETS.LoadClips("CatchController"));

@@ -103,8 +103,11 @@ void BaseGame::OnUpdate(float pDeltaTime) {
     case State::Running:
         if (_paused)
             return;
-        if (_unsavedSeconds && (*_unsavedSeconds += pDeltaTime) >= COUNTER_SAVE_SECONDS)
-            SaveCounters();
+        if (_unsavedSeconds) {
+            *_unsavedSeconds += pDeltaTime;
+            if (*_unsavedSeconds >= COUNTER_SAVE_SECONDS)
+                SaveCounters();
+        }
         return UpdateRunningState(pDeltaTime);
     case State::Ending: return UpdateEndingState(pDeltaTime);
     case State::Ended: return UpdateEndedState(pDeltaTime);

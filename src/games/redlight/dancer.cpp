@@ -64,7 +64,7 @@ void Dancer::UpdateDancer(float pDeltaTime) {
 
 void Dancer::SetAppearance(const AvatarAppearance& pAppearance) {
     if (_dancerRenderer)
-        _dancerRenderer->SetAppearance(pAppearance, Constants::CameraLayer::General3D);
+        _dancerRenderer->SetAppearance(pAppearance);
 }
 
 void Dancer::Pause() {

@@ -99,7 +99,7 @@ bool ViewGameOver::ShowScores(const ViewGameOverData& pData) {
 }
 
 void ViewGameOver::SetupAvatar(bool pWon) {
-    _avatarRenderer->SetAppearance(Player().GetUserAppearance(), Constants::CameraLayer::UIGeneral3D);
+    _avatarRenderer->SetAppearance(Player().GetUserAppearance());
     AvatarAnimationController* controller = _avatarRenderer->AnimationController();
     if (!controller)
         return;

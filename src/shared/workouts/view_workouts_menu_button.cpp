@@ -14,7 +14,8 @@ void ViewWorkoutsMenuButton::Setup(Defines::Workouts pWorkout, OnWorkoutClicked 
     _workoutsButton->SetText(name);
     _workoutsButton->SetSpokenName(name);
     _workoutImage->SetSprite(WorkoutPicture(pWorkout));
-    WireButton(*this, _workoutsButton, name, [this, pOnClicked] { pOnClicked(_workout, _isDailyWorkout); });
+    WireButton(*this, _workoutsButton, name,
+               [this, pOnClicked = std::move(pOnClicked)] { pOnClicked(_workout, _isDailyWorkout); });
     if (pIsActivityPlan)
         return;
     ShowCheckmark(DailyWorkoutManager::HasCompletedWorkout(pWorkout));

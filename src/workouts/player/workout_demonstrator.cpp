@@ -16,7 +16,7 @@ void WorkoutDemonstrator::Setup(bool pUseAvatar) {
     _avatarLabel->SetActive(pUseAvatar);
     if (!pUseAvatar)
         return;
-    _avatarRenderer->SetAppearance(Mediator::GetUserProxy()->GetUserAppearance(), Constants::CameraLayer::UIGeneral3D);
+    _avatarRenderer->SetAppearance(Mediator::GetUserProxy()->GetUserAppearance());
     if (AvatarAnimationController* controller = _avatarRenderer->AnimationController())
         controller->SetAvatarCustom(*_avatarRenderer, false);
 }

@@ -104,7 +104,7 @@ TEST(WorkoutPictures, Cards) {
     auto& avatar = studio.Object().AddComponent<AvatarRenderer>();
     size_t child = 0;
     for (const Exercise& exercise : EXERCISES) {
-        avatar.SetAppearance(driver.Child(child++), Constants::CameraLayer::UIGeneral3D);
+        avatar.SetAppearance(driver.Child(child++));
         avatar.SetWorkoutPose(Defines::GetWorkoutAnimation(exercise.workout), exercise.cardTime, exercise.cardFace);
         studio.Save(driver, WIDE_SPAN, "cards/Workout_" + EnumName(exercise.workout));
     }

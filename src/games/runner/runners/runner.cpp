@@ -17,7 +17,7 @@ void Runner::OnCreated() {
 }
 
 void Runner::SetAppearance(const AvatarAppearance& pAppearance) {
-    _renderer->SetAppearance(pAppearance, Constants::CameraLayer::General3D);
+    _renderer->SetAppearance(pAppearance);
     _animator = _renderer->GetAnimator();
     _animator->SetController(RUNNER_ASSETS.LoadClips("RunnerController"));
     _renderer->AnimatorEvents()->OnFootstep.Add(*this, [this] { OnPlaySound(Random::Pick(FOOTSTEPS)); });
