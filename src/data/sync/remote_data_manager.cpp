@@ -62,11 +62,25 @@ auto Clears(std::string_view pNotification, DataManager::RemoveCachedDataBody pB
     return [pNotification, body = std::move(pBody)](const Http::Response&) { SendNotification(pNotification, body); };
 }
 
+void TakeGroupDownload(const GetGroupDataResponse& pGroup) {
+    const GroupDownload download = PlanGroupDownload(pGroup, *CurrentParent(), Time::UtcNow());
+    if (!download.changes)
+        return;
+
+    // Saved apart, a stop between the two would lose these activities or take them twice.
+    DataManager::Instance().InOneSave([&] {
+        for (const auto& [userIndex, activity] : download.additions)
+            SendNotification(DATA_MANAGER_ADD_CHILD_ACTIVITY, DataManager::AddActivityBody{userIndex, activity});
+        SendNotification(DATA_MANAGER_SET_CHILD_ACCOUNT_LAST_UPDATED,
+                         DataManager::UpdateGroupTimeBody{pGroup.group_id, download.newest});
+    });
+}
+
 void OnGetGroupDataComplete(const Http::Response& pResponse) {
     if (pResponse.body.empty())
         return;
     if (const auto group = ReadGetGroupDataResponse(pResponse.body))
-        TakeGroupDownload(*group, *CurrentParent());
+        TakeGroupDownload(*group);
     else
         Log::Info(UNREADABLE_ANSWER);
 }
@@ -75,7 +89,7 @@ void OnCreateGroupResponse(const Http::Response& pResponse) {
     const auto answer = pResponse.status == HTTP_OK ? ReadCreateGroupResponse(pResponse.body) : std::nullopt;
     if (!answer)
         Log::Info(pResponse.status == HTTP_OK ? UNREADABLE_ANSWER : pResponse.error.c_str());
-    if (answer && answer->success != false && RequestUtils::IsSafeSegment(answer->group.group_id))
+    if (answer && answer->Succeeded())
         SendNotification(REMOTE_DATA_MANAGER_GROUP_CREATED, answer->group.group_id);
     else
         SendNotification(REMOTE_DATA_MANAGER_GROUP_CREATE_FAILED);

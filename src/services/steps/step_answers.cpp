@@ -1,0 +1,44 @@
+#include "services/steps/step_answers.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Quillon::Kinetra::Fitness::StepAnswers {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// A day without steps may lack its inner lists. Throws on anything that is no aggregate.
+double SumSteps(const Json& pAggregate) {
+    const auto list = [](const Json& pRecord, const char* pKey) { return pRecord.value(pKey, Json::array_t()); };
+    double steps = 0;
+    for (const Json& bucket : list(pAggregate, "bucket"))
+        for (const Json& dataset : list(bucket, "dataset"))
+            for (const Json& point : list(dataset, "point"))
+                for (const Json& value : list(point, "value"))
+                    steps += value.value("intVal", 0.0);
+    return steps;
+}
+
+} // namespace
+
+std::optional<Token> ReadToken(std::string_view pText) {
+    try {
+        const Json answer = Json::parse(pText);
+        Token token{.accessToken = answer.value("access_token", "")};
+        token.authorization = answer.value("token_type", "") + " " + token.accessToken;
+        token.expiresInSeconds = answer.value("expires_in", 0);
+        return token;
+    } catch (const Json::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<double> ReadStepCount(std::string_view pText) {
+    try {
+        return SumSteps(Json::parse(pText));
+    } catch (const Json::exception&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace Quillon::Kinetra::Fitness::StepAnswers
