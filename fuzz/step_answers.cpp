@@ -3,6 +3,7 @@
 #include "fuzz_check.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace Quillon::Kinetra;
 using namespace Quillon::Kinetra::Fitness;
@@ -14,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t pSize) {
     const std::string_view text = Fuzz::Text(pData + 1, pSize - 1);
     if (pData[0] % 2) {
         if (const auto token = StepAnswers::ReadToken(text))
-            FUZZ_CHECK(token->authorization.ends_with(" " + token->accessToken));
+            FUZZ_CHECK(token->authorization.ends_with(" " + token->accessToken) && token->expiresInSeconds >= 0 &&
+                       token->expiresInSeconds <= std::numeric_limits<int>::max());
     } else if (const auto steps = StepAnswers::ReadStepCount(text)) {
         FUZZ_CHECK(std::isfinite(*steps) && *steps >= 0);
     }

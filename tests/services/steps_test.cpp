@@ -3,6 +3,7 @@
 #include "services/steps/apple_health_kit_manager.h"
 #include "services/steps/google_fitness_manager.h"
 #include "services/steps/pocket_rewards_data.h"
+#include "services/steps/step_answers.h"
 #include "support/app.h"
 
 #include <QUrlQuery>
@@ -184,6 +185,20 @@ TEST_F(WebSteps, AnswersThatCannotBeReadFailAndTheNextReadIsServed) {
         service.AnswerWith(answer);
         EXPECT_EQ(Read(), steps) << answer;
     }
+}
+
+TEST(Steps, ATokenLastsNoLongerThanTheClockCanCount) {
+    const auto lifetime = [](std::string_view pExpiry) {
+        const auto token = StepAnswers::ReadToken(fmt::format(R"({{"access_token":"t","expires_in":{}}})", pExpiry));
+        return token ? std::optional(token->expiresInSeconds) : std::nullopt;
+    };
+    const std::optional<std::int64_t> forever = std::numeric_limits<int>::max();
+    EXPECT_EQ(lifetime("3599"), 3599);
+    EXPECT_EQ(lifetime("3599.9"), 3599);
+    EXPECT_EQ(lifetime("3599e9"), forever);
+    EXPECT_EQ(lifetime("9223372036854775807"), forever);
+    EXPECT_EQ(lifetime("-1e300"), 0);
+    EXPECT_EQ(lifetime(R"("3599")"), std::nullopt);
 }
 
 TEST(Steps, WithNothingSetSignInFailsAtOnceAndTheHealthStoreAnswers) {

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <limits>
+
 namespace Quillon::Kinetra::Fitness::StepAnswers {
 namespace {
 
@@ -19,6 +22,15 @@ double SumSteps(const Json& pAggregate) {
     return steps;
 }
 
+/// Seconds, no more than a clock can add to now. Throws on a value that is not a number.
+std::int64_t Lifetime(const Json& pAnswer) {
+    const auto found = pAnswer.find("expires_in");
+    if (found == pAnswer.end())
+        return 0;
+    const double seconds = found->get<double>();
+    return static_cast<std::int64_t>(std::clamp(seconds, 0.0, double{std::numeric_limits<int>::max()}));
+}
+
 } // namespace
 
 std::optional<Token> ReadToken(std::string_view pText) {
@@ -26,7 +38,7 @@ std::optional<Token> ReadToken(std::string_view pText) {
         const Json answer = Json::parse(pText);
         Token token{.accessToken = answer.value("access_token", "")};
         token.authorization = answer.value("token_type", "") + " " + token.accessToken;
-        token.expiresInSeconds = answer.value("expires_in", 0);
+        token.expiresInSeconds = Lifetime(answer);
         return token;
     } catch (const Json::exception&) {
         return std::nullopt;
