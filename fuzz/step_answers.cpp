@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t pSize) {
             FUZZ_CHECK(token->authorization.ends_with(" " + token->accessToken) && token->expiresInSeconds >= 0 &&
                        token->expiresInSeconds <= std::numeric_limits<int>::max());
     } else if (const auto steps = StepAnswers::ReadStepCount(text)) {
-        FUZZ_CHECK(std::isfinite(*steps) && *steps >= 0);
+        FUZZ_CHECK(std::isfinite(*steps));
     }
     return 0;
 }

@@ -180,8 +180,19 @@ TEST_F(WebSteps, AnswersThatCannotBeReadFailAndTheNextReadIsServed) {
     SignInAs("garbled");
     EXPECT_EQ(Read(), FAILED_READ);
     SignInAs("mia");
-    for (const auto& [answer, steps] : std::map<std::string, double>{
-             {"", FAILED_READ}, {"[]", FAILED_READ}, {R"({"bucket":[7]})", FAILED_READ}, {"{}", 0}, {TWO_DAYS, 4600}}) {
+    const auto counts = [](std::string_view pCounts) {
+        return fmt::format(R"({{"bucket":[{{"dataset":[{{"point":[{{"value":[{}]}}]}}]}}]}})", pCounts);
+    };
+    for (const auto& [answer, steps] :
+         std::map<std::string, double>{{"", FAILED_READ},
+                                       {"[]", FAILED_READ},
+                                       {R"({"bucket":[7]})", FAILED_READ},
+                                       {counts(R"({"intVal":1e308},{"intVal":1e308})"), FAILED_READ},
+                                       {counts(R"({"intVal":4294967296})"), FAILED_READ},
+                                       {counts(R"({"intVal":2.5})"), FAILED_READ},
+                                       {counts(R"({},{"intVal":5})"), 5},
+                                       {"{}", 0},
+                                       {TWO_DAYS, 4600}}) {
         service.AnswerWith(answer);
         EXPECT_EQ(Read(), steps) << answer;
     }

@@ -4,11 +4,23 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace Quillon::Kinetra::Fitness::StepAnswers {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+/// A count is an int, as the API gives it: a number of another kind could make any sum. Throws on one that is not.
+int Count(const Json& pValue) {
+    const Json count = pValue.value("intVal", Json(0));
+    const bool isInt = count.is_number_unsigned()
+                           ? count.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                           : count.is_number_integer() && std::in_range<int>(count.get<std::int64_t>());
+    if (!isInt)
+        throw Json::type_error::create(302, "a count is not an int", nullptr);
+    return count.get<int>();
+}
 
 /// A day without steps may lack its inner lists. Throws on anything that is no aggregate.
 double SumSteps(const Json& pAggregate) {
@@ -18,7 +30,7 @@ double SumSteps(const Json& pAggregate) {
         for (const Json& dataset : list(bucket, "dataset"))
             for (const Json& point : list(dataset, "point"))
                 for (const Json& value : list(point, "value"))
-                    steps += value.value("intVal", 0.0);
+                    steps += Count(value);
     return steps;
 }
 
