@@ -114,6 +114,20 @@ TEST_F(Durability, ValuesThatNoScreenCanShowAreMendedOnLoad) {
     EXPECT_THAT(Player().GetPlayerOwnedOutfits(), testing::ElementsAre(0, 7));
 }
 
+TEST_F(Durability, ProfilesThatNoSlotHoldsAreLeftOutOnLoad) {
+    UserList users;
+    for (const int slot : {7, 2, 2, -1, 5}) {
+        users.push_back(Sample::NewPlayer());
+        users.back()->Index = slot;
+    }
+    users[1]->Nickname = "First";
+    Start({.users = users});
+    const UserList loaded = DataManager::Instance().LoadUsers();
+    ASSERT_EQ(loaded.size(), 2);
+    EXPECT_EQ(loaded[0]->Nickname, "First");
+    EXPECT_EQ(loaded[1]->Index, 5);
+}
+
 TEST_F(Durability, TheTeamDatabaseIsCopiedAgainUnlessItIsCurrent) {
     const fs::path path = Folder() / TeamDatabase::NAME;
     const auto teamsAfter = [&](const char* pSql) {
