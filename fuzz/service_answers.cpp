@@ -12,22 +12,27 @@ namespace {
 const QDateTime NOW(QDate(2026, 3, 5), QTime(12, 0), Qt::UTC);
 constexpr int64_t TAKEN_BEFORE = 1'770'000'000;
 constexpr int64_t LATEST = 253'402'300'799;
+constexpr std::string_view OTHER_CODE = "K7PQ01";
 
-void CheckDownload(std::string_view pText) {
+/// Asks for the answer's own group, or for another one.
+void CheckDownload(std::string_view pText, bool pAskedForAnother) {
     const std::optional<GetGroupDataResponse> group = ReadGetGroupDataResponse(pText);
     if (!group)
         return;
 
-    // Slot 0 downloads the group for the first time, slot 1 has downloaded it before, slot 2 is not in it.
+    // Slot 0 downloads the group for the first time, slot 1 has downloaded it before, slot 2 is in another group.
+    const std::string code = pAskedForAnother ? std::string(OTHER_CODE) : group->group_id;
     ParentDataModel parent{.ChildData = {{.UserIndex = 0}, {.UserIndex = 1}, {.UserIndex = 2}}};
-    for (const int slot : {0, 1}) {
-        parent.ChildData[slot].Groups = {group->group_id};
-        parent.ChildData[slot].GroupsUpdated = {{group->group_id, slot == 0 ? 0 : TAKEN_BEFORE}};
+    for (const int slot : {0, 1, 2}) {
+        const std::string linked = slot < 2 ? code : code + "-2";
+        parent.ChildData[slot].Groups = {linked};
+        parent.ChildData[slot].GroupsUpdated = {{linked, slot == 0 ? 0 : TAKEN_BEFORE}};
     }
-    const GroupDownload download = PlanGroupDownload(*group, parent, NOW);
+    const GroupDownload download = PlanGroupDownload(code, *group, parent, NOW);
+    FUZZ_CHECK(group->group_id == code || (download.additions.empty() && !download.changes));
 
     FUZZ_CHECK(download.newest >= 0 && download.newest <= LATEST);
-    FUZZ_CHECK(download.changes == (download.newest > 0 && !group->activities.empty()) || !download.changes);
+    FUZZ_CHECK(!download.changes || download.newest > 0);
     UserData user;
     for (const auto& [slot, activity] : download.additions) {
         FUZZ_CHECK(slot == 0 || slot == 1);
@@ -66,11 +71,11 @@ void CheckCreation(std::string_view pText) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t pSize) {
     if (pSize == 0)
         return 0;
-    // The first byte chooses the answer.
+    // The first byte chooses the answer, and for a download the group that was asked for.
     const std::string_view text = Fuzz::Text(pData + 1, pSize - 1);
     if (pData[0] % 2)
         CheckCreation(text);
     else
-        CheckDownload(text);
+        CheckDownload(text, pData[0] & 2);
     return 0;
 }

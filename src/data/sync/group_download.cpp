@@ -21,9 +21,11 @@ ChildActivityDataModel ToHistoryEntry(const ActivityResponseObject& pActivity) {
 
 } // namespace
 
-GroupDownload PlanGroupDownload(const GetGroupDataResponse& pGroup, const ParentDataModel& pParent,
-                                const QDateTime& pNow) {
+GroupDownload PlanGroupDownload(std::string_view pCode, const GetGroupDataResponse& pGroup,
+                                const ParentDataModel& pParent, const QDateTime& pNow) {
     GroupDownload download;
+    if (pGroup.group_id != pCode)
+        return download;
     for (const ChildDataModel& child : pParent.ChildData) {
         if (std::ranges::count(child.Groups, pGroup.group_id) == 0)
             continue;

@@ -19,7 +19,8 @@ struct GroupDownload {
     bool changes = false;
 };
 
-GroupDownload PlanGroupDownload(const GetGroupDataResponse& pGroup, const ParentDataModel& pParent,
-                                const QDateTime& pNow);
+/// An answer that names another group than the one asked for changes nothing.
+GroupDownload PlanGroupDownload(std::string_view pCode, const GetGroupDataResponse& pGroup,
+                                const ParentDataModel& pParent, const QDateTime& pNow);
 
 } // namespace Quillon::Kinetra

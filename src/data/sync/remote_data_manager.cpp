@@ -62,8 +62,8 @@ auto Clears(std::string_view pNotification, DataManager::RemoveCachedDataBody pB
     return [pNotification, body = std::move(pBody)](const Http::Response&) { SendNotification(pNotification, body); };
 }
 
-void TakeGroupDownload(const GetGroupDataResponse& pGroup) {
-    const GroupDownload download = PlanGroupDownload(pGroup, *CurrentParent(), Time::UtcNow());
+void TakeGroupDownload(const std::string& pCode, const GetGroupDataResponse& pGroup) {
+    const GroupDownload download = PlanGroupDownload(pCode, pGroup, *CurrentParent(), Time::UtcNow());
     if (!download.changes)
         return;
 
@@ -76,13 +76,16 @@ void TakeGroupDownload(const GetGroupDataResponse& pGroup) {
     });
 }
 
-void OnGetGroupDataComplete(const Http::Response& pResponse) {
-    if (pResponse.body.empty())
-        return;
-    if (const auto group = ReadGetGroupDataResponse(pResponse.body))
-        TakeGroupDownload(*group);
-    else
-        Log::Info(UNREADABLE_ANSWER);
+/// Takes the download of the group whose code was asked for.
+auto OnGetGroupDataComplete(std::string pCode) {
+    return [code = std::move(pCode)](const Http::Response& pResponse) {
+        if (pResponse.body.empty())
+            return;
+        if (const auto group = ReadGetGroupDataResponse(pResponse.body))
+            TakeGroupDownload(code, *group);
+        else
+            Log::Info(UNREADABLE_ANSWER);
+    };
 }
 
 void OnCreateGroupResponse(const Http::Response& pResponse) {
@@ -175,7 +178,7 @@ void RemoteDataManager::PullGroupData() {
     for (const ChildDataModel& child : parent->ChildData) {
         for (const std::string& code : child.Groups) {
             if (queued.insert(code).second)
-                Queue(KinetraRequest::GetGroupData, {}, {}, code, OnGetGroupDataComplete);
+                Queue(KinetraRequest::GetGroupData, {}, {}, code, OnGetGroupDataComplete(code));
         }
     }
     ProcessRequestQueue(&RemoteDataManager::HandleSendUserData);
