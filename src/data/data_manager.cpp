@@ -19,11 +19,7 @@ PerRun<Handle<DataManager>> s_Instance;
 
 UserList DecodeUsers(const StoreDocument& pDocument) {
     UserList users = pDocument.Users();
-    for (const UserDataPtr& user : users) {
-        MendProfile(*user);
-        if (user->Gender.empty())
-            user->Gender = "Girl";
-    }
+    MendLoadedProfiles(users);
     return users;
 }
 

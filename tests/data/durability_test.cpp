@@ -114,6 +114,25 @@ TEST_F(Durability, ValuesThatNoScreenCanShowAreMendedOnLoad) {
     EXPECT_THAT(Player().GetPlayerOwnedOutfits(), testing::ElementsAre(0, 7));
 }
 
+TEST_F(Durability, ProfilesThatNoSlotHoldsAreLeftOutOnLoadAndTheFileIsKeptAside) {
+    UserList users;
+    for (const int slot : {7, 2, 2, -1, 5}) {
+        users.push_back(Sample::NewPlayer());
+        users.back()->Index = slot;
+    }
+    users[1]->Nickname = "First";
+    Rig().ExpectError("damaged");
+    Start({.users = users});
+    const UserList loaded = DataManager::Instance().LoadUsers();
+    ASSERT_EQ(loaded.size(), 2);
+    EXPECT_EQ(loaded[0]->Nickname, "First");
+    EXPECT_EQ(loaded[1]->Index, 5);
+    // The file as it was is kept, with all five.
+    const auto kept = Files::Read(Folder() / "store.damaged-1.json");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(StoreDocument::Parse(*kept).Users().size(), 5);
+}
+
 TEST_F(Durability, TheTeamDatabaseIsCopiedAgainUnlessItIsCurrent) {
     const fs::path path = Folder() / TeamDatabase::NAME;
     const auto teamsAfter = [&](const char* pSql) {

@@ -185,6 +185,20 @@ TEST_F(Sync, DamagedDownloadsChangeNothing) {
     }
 }
 
+TEST_F(Sync, ADownloadCountsOnlyForTheGroupThatWasAskedFor) {
+    Start({.users = {Sample::NewPlayer(0), Sample::NewPlayer(1)}, .parent = Sample::Parent()});
+    Link(0, CODE);
+    Link(1, "OTHER");
+    service.PutGroup({{"group_id", "OTHER"}, {"activities", Json::array()}});
+    const Json answer = {{"group_id", "OTHER"}, {"activities", {Activity("squats", 1, 1)}}};
+    service.Intercept([&](const Call& pCall) {
+        return pCall.path == fmt::format("group/{}", CODE) ? std::optional<Reply>({200, answer.dump()}) : std::nullopt;
+    });
+    Cycle();
+    for (const UserDataPtr& user : Stored().users)
+        EXPECT_THAT(user->ActivityData, testing::IsEmpty());
+}
+
 TEST_F(Sync, ACodeCannotLeaveItsPathSegment) {
     Start({.users = {Sample::NewPlayer(0)}, .parent = Sample::Parent()});
     AnswerWith("GET", {});

@@ -3,6 +3,7 @@
 #include "services/steps/apple_health_kit_manager.h"
 #include "services/steps/google_fitness_manager.h"
 #include "services/steps/pocket_rewards_data.h"
+#include "services/steps/step_answers.h"
 #include "support/app.h"
 
 #include <QUrlQuery>
@@ -179,11 +180,36 @@ TEST_F(WebSteps, AnswersThatCannotBeReadFailAndTheNextReadIsServed) {
     SignInAs("garbled");
     EXPECT_EQ(Read(), FAILED_READ);
     SignInAs("mia");
-    for (const auto& [answer, steps] : std::map<std::string, double>{
-             {"", FAILED_READ}, {"[]", FAILED_READ}, {R"({"bucket":[7]})", FAILED_READ}, {"{}", 0}, {TWO_DAYS, 4600}}) {
+    const auto counts = [](std::string_view pCounts) {
+        return fmt::format(R"({{"bucket":[{{"dataset":[{{"point":[{{"value":[{}]}}]}}]}}]}})", pCounts);
+    };
+    for (const auto& [answer, steps] :
+         std::map<std::string, double>{{"", FAILED_READ},
+                                       {"[]", FAILED_READ},
+                                       {R"({"bucket":[7]})", FAILED_READ},
+                                       {counts(R"({"intVal":1e308},{"intVal":1e308})"), FAILED_READ},
+                                       {counts(R"({"intVal":4294967296})"), FAILED_READ},
+                                       {counts(R"({"intVal":2.5})"), FAILED_READ},
+                                       {counts(R"({},{"intVal":5})"), 5},
+                                       {"{}", 0},
+                                       {TWO_DAYS, 4600}}) {
         service.AnswerWith(answer);
         EXPECT_EQ(Read(), steps) << answer;
     }
+}
+
+TEST(Steps, ATokenLastsNoLongerThanTheClockCanCount) {
+    const auto lifetime = [](std::string_view pExpiry) {
+        const auto token = StepAnswers::ReadToken(fmt::format(R"({{"access_token":"t","expires_in":{}}})", pExpiry));
+        return token ? std::optional(token->expiresInSeconds) : std::nullopt;
+    };
+    const std::optional<std::int64_t> forever = std::numeric_limits<int>::max();
+    EXPECT_EQ(lifetime("3599"), 3599);
+    EXPECT_EQ(lifetime("3599.9"), 3599);
+    EXPECT_EQ(lifetime("3599e9"), forever);
+    EXPECT_EQ(lifetime("9223372036854775807"), forever);
+    EXPECT_EQ(lifetime("-1e300"), 0);
+    EXPECT_EQ(lifetime(R"("3599")"), std::nullopt);
 }
 
 TEST(Steps, WithNothingSetSignInFailsAtOnceAndTheHealthStoreAnswers) {

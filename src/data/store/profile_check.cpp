@@ -1,9 +1,13 @@
 #include "data/store/profile_check.h"
 
 #include "data/id_list.h"
+#include "engine/core/log.h"
 #include "frame/constants.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <set>
 
 namespace Quillon::Kinetra {
 namespace {
@@ -125,6 +129,24 @@ bool MendProfile(UserData& pUser) {
     MendProgress(mend, pUser);
     MendWorkouts(mend, pUser);
     return mend.Changed();
+}
+
+size_t DropUnreachable(UserList& pUsers) {
+    std::set<int> taken;
+    return std::erase_if(pUsers, [&](const UserDataPtr& pUser) {
+        return pUser->Index < 0 || pUser->Index >= MAX_PLAYERS || !taken.insert(pUser->Index).second;
+    });
+}
+
+void MendLoadedProfiles(UserList& pUsers) {
+    if (const size_t dropped = DropUnreachable(pUsers))
+        Log::Warning(
+            fmt::format("{} stored profiles are outside the six slots or in a taken one, and are left out", dropped));
+    for (const UserDataPtr& user : pUsers) {
+        MendProfile(*user);
+        if (user->Gender.empty())
+            user->Gender = "Girl";
+    }
 }
 
 } // namespace Quillon::Kinetra

@@ -1,5 +1,6 @@
 #include "data/store/store_format.h"
 
+#include "data/store/profile_check.h"
 #include "data/store/stored_keys.h"
 #include "engine/core/random.h"
 #include "frame/constants.h"
@@ -143,7 +144,16 @@ bool StoreDocument::DropUnreadable() {
     check(USERS, &StoreDocument::Users);
     check(PARENT_DATA, &StoreDocument::ParentData);
     check(TEACHER_DATA, &StoreDocument::TeacherData);
-    return _entries.size() != count;
+    bool dropped = _entries.size() != count;
+    // A profile that no slot can hold is damage too, so that the file as it was is kept.
+    if (Has(USERS)) {
+        UserList users = Users();
+        if (DropUnreachable(users) > 0) {
+            Put(users);
+            dropped = true;
+        }
+    }
+    return dropped;
 }
 
 UserList StoreDocument::Users() const {

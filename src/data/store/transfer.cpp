@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <set>
 
 namespace Quillon::Kinetra::Transfer {
 namespace {
@@ -25,12 +24,9 @@ std::optional<std::string> FromHex(std::string_view pText) {
     return QByteArray::fromHex(digits).toStdString();
 }
 
-bool AreShowable(const UserList& pUsers) {
-    std::set<int> taken;
-    return !pUsers.empty() && std::ranges::all_of(pUsers, [&](const UserDataPtr& pUser) {
-        return pUser->Index >= 0 && pUser->Index < MAX_PLAYERS && taken.insert(pUser->Index).second &&
-               !MendProfile(*pUser);
-    });
+bool AreShowable(UserList& pUsers) {
+    return !pUsers.empty() && DropUnreachable(pUsers) == 0 &&
+           std::ranges::all_of(pUsers, [](const UserDataPtr& pUser) { return !MendProfile(*pUser); });
 }
 
 } // namespace

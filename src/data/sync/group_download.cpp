@@ -1,9 +1,6 @@
 #include "data/sync/group_download.h"
 
-#include "data/data_manager.h"
 #include "data/sync/request_utils.h"
-#include "engine/core/clock.h"
-#include "frame/notifications.h"
 
 #include <cmath>
 
@@ -24,36 +21,28 @@ ChildActivityDataModel ToHistoryEntry(const ActivityResponseObject& pActivity) {
 
 } // namespace
 
-void TakeGroupDownload(const GetGroupDataResponse& pGroup, const ParentDataModel& pParent) {
-    std::vector<DataManager::AddActivityBody> additions;
-    int64_t newest = 0;
-    bool timeMoves = false;
+GroupDownload PlanGroupDownload(std::string_view pCode, const GetGroupDataResponse& pGroup,
+                                const ParentDataModel& pParent, const QDateTime& pNow) {
+    GroupDownload download;
+    if (pGroup.group_id != pCode)
+        return download;
     for (const ChildDataModel& child : pParent.ChildData) {
         if (std::ranges::count(child.Groups, pGroup.group_id) == 0)
             continue;
         const auto entry = child.GroupsUpdated.find(pGroup.group_id);
         const int64_t taken = entry != child.GroupsUpdated.end() ? entry->second : 0;
-        const int64_t cutOff = taken != 0 ? taken : Time::UtcNow().addDays(-FIRST_DOWNLOAD_DAYS).toSecsSinceEpoch();
+        const int64_t cutOff = taken != 0 ? taken : pNow.addDays(-FIRST_DOWNLOAD_DAYS).toSecsSinceEpoch();
         for (const ActivityResponseObject& activity : pGroup.activities) {
             const int64_t time = activity.timestamp._seconds;
             if (time > LATEST_TIMESTAMP)
                 continue;
-            newest = std::max(newest, time);
+            download.newest = std::max(download.newest, time);
             if (time > cutOff)
-                additions.push_back({child.UserIndex, ToHistoryEntry(activity)});
+                download.additions.push_back({child.UserIndex, ToHistoryEntry(activity)});
         }
-        timeMoves |= newest > taken;
+        download.changes |= download.newest > taken;
     }
-    if (!timeMoves)
-        return;
-
-    // Saved apart, a stop between the two would lose these activities or take them twice.
-    DataManager::Instance().InOneSave([&] {
-        for (const auto& addition : additions)
-            SendNotification(Notifications::DATA_MANAGER_ADD_CHILD_ACTIVITY, addition);
-        SendNotification(Notifications::DATA_MANAGER_SET_CHILD_ACCOUNT_LAST_UPDATED,
-                         DataManager::UpdateGroupTimeBody{pGroup.group_id, newest});
-    });
+    return download;
 }
 
 } // namespace Quillon::Kinetra

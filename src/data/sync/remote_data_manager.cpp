@@ -62,20 +62,37 @@ auto Clears(std::string_view pNotification, DataManager::RemoveCachedDataBody pB
     return [pNotification, body = std::move(pBody)](const Http::Response&) { SendNotification(pNotification, body); };
 }
 
-void OnGetGroupDataComplete(const Http::Response& pResponse) {
-    if (pResponse.body.empty())
+void TakeGroupDownload(const std::string& pCode, const GetGroupDataResponse& pGroup) {
+    const GroupDownload download = PlanGroupDownload(pCode, pGroup, *CurrentParent(), Time::UtcNow());
+    if (!download.changes)
         return;
-    if (const auto group = ReadGetGroupDataResponse(pResponse.body))
-        TakeGroupDownload(*group, *CurrentParent());
-    else
-        Log::Info(UNREADABLE_ANSWER);
+
+    // Saved apart, a stop between the two would lose these activities or take them twice.
+    DataManager::Instance().InOneSave([&] {
+        for (const auto& [userIndex, activity] : download.additions)
+            SendNotification(DATA_MANAGER_ADD_CHILD_ACTIVITY, DataManager::AddActivityBody{userIndex, activity});
+        SendNotification(DATA_MANAGER_SET_CHILD_ACCOUNT_LAST_UPDATED,
+                         DataManager::UpdateGroupTimeBody{pGroup.group_id, download.newest});
+    });
+}
+
+/// Takes the download of the group whose code was asked for.
+auto OnGetGroupDataComplete(std::string pCode) {
+    return [code = std::move(pCode)](const Http::Response& pResponse) {
+        if (pResponse.body.empty())
+            return;
+        if (const auto group = ReadGetGroupDataResponse(pResponse.body))
+            TakeGroupDownload(code, *group);
+        else
+            Log::Info(UNREADABLE_ANSWER);
+    };
 }
 
 void OnCreateGroupResponse(const Http::Response& pResponse) {
     const auto answer = pResponse.status == HTTP_OK ? ReadCreateGroupResponse(pResponse.body) : std::nullopt;
     if (!answer)
         Log::Info(pResponse.status == HTTP_OK ? UNREADABLE_ANSWER : pResponse.error.c_str());
-    if (answer && answer->success != false && RequestUtils::IsSafeSegment(answer->group.group_id))
+    if (answer && answer->Succeeded())
         SendNotification(REMOTE_DATA_MANAGER_GROUP_CREATED, answer->group.group_id);
     else
         SendNotification(REMOTE_DATA_MANAGER_GROUP_CREATE_FAILED);
@@ -161,7 +178,7 @@ void RemoteDataManager::PullGroupData() {
     for (const ChildDataModel& child : parent->ChildData) {
         for (const std::string& code : child.Groups) {
             if (queued.insert(code).second)
-                Queue(KinetraRequest::GetGroupData, {}, {}, code, OnGetGroupDataComplete);
+                Queue(KinetraRequest::GetGroupData, {}, {}, code, OnGetGroupDataComplete(code));
         }
     }
     ProcessRequestQueue(&RemoteDataManager::HandleSendUserData);

@@ -118,6 +118,10 @@ std::string AddUserAssessmentRequest(const CachedAssessmentData& pAssessment) {
                  {"answers", answers}});
 }
 
+bool CreateGroupResponse::Succeeded() const {
+    return success != false && RequestUtils::IsSafeSegment(group.group_id);
+}
+
 std::optional<GetGroupDataResponse> ReadGetGroupDataResponse(std::string_view pText) {
     return ReadResponse<GetGroupDataResponse>(pText);
 }

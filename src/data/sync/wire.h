@@ -38,6 +38,9 @@ struct CreateGroupResponse {
 
     std::optional<bool> success;
     Group group;
+
+    /// Unless the answer says otherwise, with a group id that can be part of an address.
+    bool Succeeded() const;
 };
 
 // None for a text of another shape.

@@ -5,6 +5,7 @@
 #include "engine/core/text.h"
 #include "engine/io/settings.h"
 #include "frame/popups/popup_token.h"
+#include "services/steps/step_answers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,18 +21,6 @@ constexpr auto AGGREGATE_PATH = "/fitness/v1/users/me/dataset:aggregate";
 constexpr auto STEP_SOURCE = "derived:com.google.step_count.delta:com.google.android.gms:estimated_steps";
 constexpr std::int64_t MILLIS_PER_DAY = 86'400'000;
 constexpr int HTTP_UNAUTHORIZED = 401;
-
-/// A day without steps may lack its inner lists. Throws on anything that is no aggregate.
-double SumSteps(const Json& pAggregate) {
-    const auto list = [](const Json& pRecord, const char* pKey) { return pRecord.value(pKey, Json::array_t()); };
-    double steps = 0;
-    for (const Json& bucket : list(pAggregate, "bucket"))
-        for (const Json& dataset : list(bucket, "dataset"))
-            for (const Json& point : list(dataset, "point"))
-                for (const Json& value : list(point, "value"))
-                    steps += value.value("intVal", 0.0);
-    return steps;
-}
 
 } // namespace
 
@@ -106,16 +95,12 @@ void GoogleFitnessManager::RequestToken() {
 }
 
 void GoogleFitnessManager::OnTokenReceived(const Http::Response& pResponse) {
-    try {
-        const Json answer = Json::parse(pResponse.body);
-        const std::string token = answer.value("access_token", "");
-        const std::string authorization = answer.value("token_type", "") + " " + token;
-        if (!token.empty())
-            _authToken = {authorization, Time::UtcNow().toSecsSinceEpoch() + answer.value("expires_in", 0)};
-        RequestSteps(authorization);
-    } catch (const Json::exception&) {
-        FailRead();
-    }
+    const std::optional<StepAnswers::Token> token = StepAnswers::ReadToken(pResponse.body);
+    if (!token)
+        return FailRead();
+    if (!token->accessToken.empty())
+        _authToken = {token->authorization, Time::UtcNow().toSecsSinceEpoch() + token->expiresInSeconds};
+    RequestSteps(token->authorization);
 }
 
 void GoogleFitnessManager::RequestSteps(const std::string& pAuthorization) {
@@ -136,15 +121,12 @@ void GoogleFitnessManager::OnStepsReceived(const Http::Response& pResponse) {
     // A code is good for one exchange, so after a refusal only the browser can sign the user in again.
     if (pResponse.status == HTTP_UNAUTHORIZED)
         _signIn.SignOut();
-    if (!pResponse.error.empty())
+    const std::optional<double> steps =
+        pResponse.error.empty() ? StepAnswers::ReadStepCount(pResponse.body) : std::nullopt;
+    if (!steps)
         return FailRead();
-    try {
-        const double steps = SumSteps(Json::parse(pResponse.body));
-        Log::Info(fmt::format("Steps taken over {0} day(s): {1}", _dayCount, steps));
-        std::exchange(_onFitnessDelegate, {})(steps);
-    } catch (const Json::exception&) {
-        FailRead();
-    }
+    Log::Info(fmt::format("Steps taken over {0} day(s): {1}", _dayCount, *steps));
+    std::exchange(_onFitnessDelegate, {})(*steps);
 }
 
 void GoogleFitnessManager::FailRead() {
