@@ -24,6 +24,8 @@ void ComponentUserSelection::InitializeComponent(UserDataPtr pUserData, bool pSe
     const auto usual = user.HasSeenFtux ? Constants::CALLOUT_RETURNING_USER : Constants::CALLOUT_NEW_USER;
     _calloutText = pCustomCallout.empty() ? Text::Format(usual, number) : std::string(pCustomCallout);
     _selectionButton->SetSpokenName(_calloutText);
+    // The callout gives only the slot's number; the name on the card tells a child which one is theirs.
+    _selectionButton->SetSpokenDescription(user.Nickname);
     if (pSelect)
         _selectionButton->Select();
 }

@@ -40,6 +40,8 @@ TEST(UserSelect, SavedProfilesKeepTheirSlotsAndLeadOnFromWhereTheyStopped) {
     app.Press("Continue");
     app.Press("Back");
     app.WaitForView(ViewName::ViewUserSelect);
+    // The screen reader hears whose card it is as well as its number.
+    EXPECT_EQ(app.Find("Continue as player 5")->description, Sample::NewPlayer(4)->Nickname);
     app.Press("Continue as player 5");
     app.WaitForView(ViewName::ViewHome);
     EXPECT_EQ(app.Player().GetIndex(), 4);

@@ -309,7 +309,8 @@ std::vector<Driver::Element> Driver::Elements() const {
     for (const ElementItem* item : Readable())
         elements.push_back({item->Name().toStdString(), item->spokenValue.toStdString(),
                             QMetaEnum::fromType<ElementItem::Role>().valueToKey(item->GetRole()), item->IsControl(),
-                            item->IsUsable(), item->checked, item->IsSelected(), item->SceneRect()});
+                            item->IsUsable(), item->checked, item->IsSelected(), item->SceneRect(),
+                            item->spokenDescription.toStdString()});
     return elements;
 }
 

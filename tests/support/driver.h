@@ -51,6 +51,7 @@ public:
         std::string role;
         bool isControl, usable, checked, focused;
         QRectF rect;
+        std::string description = {};
     };
 
     Driver() : Driver(Options{}) {}

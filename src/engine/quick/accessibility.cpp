@@ -93,7 +93,12 @@ public:
         const auto role = Element().GetRole();
         if (pKind == QAccessible::Name && (role == ElementItem::Dropdown || role == ElementItem::Slider))
             return Element().Name() + ", " + Value();
-        return pKind == QAccessible::Name ? Element().Name() : pKind == QAccessible::Value ? Value() : QString();
+        switch (pKind) {
+        case QAccessible::Name: return Element().Name();
+        case QAccessible::Value: return Value();
+        case QAccessible::Description: return Element().spokenDescription;
+        default: return {};
+        }
     }
 
     QAccessible::Role role() const override {

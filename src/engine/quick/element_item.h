@@ -14,6 +14,8 @@ class ElementItem : public QQuickItem {
     Q_PROPERTY(QString spokenName MEMBER spokenName NOTIFY spokenChanged)
     /// What a label, a field, a dropdown or a slider holds.
     Q_PROPERTY(QString spokenValue MEMBER spokenValue NOTIFY spokenChanged)
+    /// Read after the name and the role, for what the name leaves out.
+    Q_PROPERTY(QString spokenDescription MEMBER spokenDescription NOTIFY spokenChanged)
     Q_PROPERTY(bool secret MEMBER secret NOTIFY changed)
     Q_PROPERTY(bool checked MEMBER checked NOTIFY checkedChanged)
     Q_PROPERTY(bool interactable MEMBER interactable NOTIFY interactableChanged)
@@ -66,7 +68,7 @@ public:
     /// Presses it as the keyboard does. False if it cannot be pressed now.
     bool Activate();
 
-    QString spokenName, spokenValue;
+    QString spokenName, spokenValue, spokenDescription;
     int order = 0;
     bool secret = false, checked = false, interactable = true, readable = true, autoSelect = true;
     bool preferred = false, vertical = false, cancellable = false;

@@ -86,6 +86,11 @@ void Accessible::SetSpokenName(std::string_view pName) {
     QQmlProperty::write(&Element(), "spokenName", QString::fromUtf8(pName));
 }
 
+void Accessible::SetSpokenDescription(std::string_view pDescription) {
+    Element().spokenDescription = QString::fromUtf8(pDescription);
+    Q_EMIT Element().spokenChanged();
+}
+
 void Accessible::SetReadingOrder(int pOrder) {
     Element().order = pOrder;
 }

@@ -29,6 +29,8 @@ public:
     /// What is spoken for it. When empty, the text it shows.
     std::string SpokenName() const;
     void SetSpokenName(std::string_view pName);
+    /// Read after the name, for what the name leaves out.
+    void SetSpokenDescription(std::string_view pDescription);
     /// Lower comes first. Equal orders (0 unless set) are read in the order of the template.
     void SetReadingOrder(int pOrder);
     /// Takes it out of the reading order, or puts it back.
