@@ -26,12 +26,12 @@ TEST(Figures, Costumes) {
     // Every costume once, so that shaders and caches are there before memory is measured.
     while (number < 2 * outfits.size())
         change();
-    const double memory = Figure::ResidentMebibytes();
+    const double memory = Figure::RetainedMebibytes();
     std::vector<double> times(CHANGES);
     std::ranges::generate(times, change);
     std::ranges::sort(times);
     Figure::Under("Avatar: changing costume, 99th percentile", times[CHANGES * 99 / 100], 10, "ms");
-    Figure::Under("Avatar: memory grown by 500 costume changes", Figure::ResidentMebibytes() - memory, 5, "MiB");
+    Figure::Under("Avatar: memory grown by 500 costume changes", Figure::RetainedMebibytes() - memory, 5, "MiB");
     Figure::Under("Avatar: the largest figure", triangles, 8000, "triangles");
 }
 

@@ -48,9 +48,9 @@ TEST(Figures, ViewChanges) {
         app.WaitForView(view);
         app.Draw();
         if (change >= 0 && change < SAMPLES)
-            residentWhenWarm = std::min(residentWhenWarm, Figure::ResidentMebibytes());
+            residentWhenWarm = std::min(residentWhenWarm, Figure::RetainedMebibytes());
         if (change >= CHANGES - SAMPLES)
-            residentAtEnd = std::min(residentAtEnd, Figure::ResidentMebibytes());
+            residentAtEnd = std::min(residentAtEnd, Figure::RetainedMebibytes());
     }
     Figure::Under("Frame: making a view", longestMaking, 50, "ms");
     Figure::Under("Frame: a view change beyond its fixed delays", longestAddition, 0.3, "s");

@@ -48,11 +48,11 @@ TEST(Figures, RunnerChallenge) {
         if (frame % FRAMES_PER_PICTURE == 0)
             app.Draw();
         if (frame == SETTLING_MINUTES * FRAMES_A_MINUTE)
-            settled = Figure::ResidentMebibytes();
+            settled = Figure::RetainedMebibytes();
     }
     ASSERT_EQ(app.CurrentView(), ViewName::ViewGameTag);
     Figure::Under("Runner: game logic in a frame", logic / (MINUTES * FRAMES_A_MINUTE), 1, "ms");
-    Figure::Under("Runner: growth from minute 5 to minute 30", Figure::ResidentMebibytes() - settled, 10, "MiB");
+    Figure::Under("Runner: growth from minute 5 to minute 30", Figure::RetainedMebibytes() - settled, 10, "MiB");
 }
 
 } // namespace

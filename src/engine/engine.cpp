@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/memory.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/frame_steps.h"
@@ -33,8 +34,9 @@ constexpr float STALL_SECONDS = 1.f / 30;
 constexpr int FRAME_MILLISECONDS = 16;
 constexpr int ICON_SIZE = 128;
 constexpr int MEBIBYTE = 1 << 20;
-/// How much freed memory the allocator may keep for the frames to come, looked at once a second.
-constexpr size_t MOST_KEPT_FREE = 32 * MEBIBYTE;
+/// How much freed memory the allocator may keep for the frames to come, looked at once a second. Below it, handing
+/// memory back and taking it again would only make the process's size swing.
+constexpr size_t MOST_KEPT_FREE = 64 * MEBIBYTE;
 constexpr std::int64_t FRAMES_BETWEEN_LOOKS = 60;
 
 Engine* s_Engine = nullptr;
@@ -165,11 +167,8 @@ void Engine::Step(float pSeconds) {
     FrameSteps::DestroyObjects();
     FrameSteps::KeepSelection();
     BindingCache::ReleaseStale(Host::Get().GetWindow());
-#ifdef __GLIBC__
-    // What went with a screen is handed back, not what the next frame will ask for again.
-    if (Time::FrameCount() % FRAMES_BETWEEN_LOOKS == 0 && mallinfo2().fordblks > MOST_KEPT_FREE)
-        malloc_trim(0);
-#endif
+    if (Time::FrameCount() % FRAMES_BETWEEN_LOOKS == 0)
+        Memory::HandBackBeyond(MOST_KEPT_FREE);
 }
 
 } // namespace Quillon

@@ -1,8 +1,10 @@
 #include "engine/input/screen_reader.h"
+#include "engine/quick/sprites.h"
 #include "engine/ui/widgets.h"
 #include "support/driver.h"
 
 #include <QAccessible>
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -23,6 +25,26 @@ public:
 
 Sheet& MakeSheet() {
     return Templates::Instantiate<Sheet>("UI/KitSheet", Scene::Root());
+}
+
+TEST(Sprites, APictureIsMeasuredAtOnceDecodedAwayAndADamagedOneSaysSo) {
+    Driver driver;
+    QImage picture(40, 20, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::red);
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    ASSERT_TRUE(picture.save(&buffer, "PNG"));
+
+    const auto whole = SpriteSource::Decoding(encoded, "Test/whole");
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->Size(), QSizeF(40, 20));
+    EXPECT_EQ(whole->Render({4, 2}).pixel(1, 1), QColor(Qt::red).rgba());
+
+    EXPECT_FALSE(SpriteSource::Decoding("not a picture", "Test/none"));
+    const auto cut = SpriteSource::Decoding(encoded.left(encoded.size() / 2), "Test/cut");
+    ASSERT_TRUE(cut);
+    driver.ExpectError("the sprite 'Test/cut' is damaged");
+    cut->Render({4, 2});
 }
 
 TEST(Controls, WorkWithEveryHandAndSettersRaiseNothing) {

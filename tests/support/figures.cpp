@@ -1,5 +1,7 @@
 #include "support/figures.h"
 
+#include "engine/core/memory.h"
+
 #include <QElapsedTimer>
 
 #include <fstream>
@@ -43,6 +45,11 @@ double ResidentMebibytes() {
     long size = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> size >> resident;
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double RetainedMebibytes() {
+    Memory::HandBack();
+    return ResidentMebibytes();
 }
 
 Frames Play(Driver& pDriver, int pCount, const Action& pBeforeFrame) {

@@ -12,6 +12,9 @@ void AtLeast(std::string_view pWhat, double pValue, double pTarget, std::string_
 double Milliseconds(const Action& pWork);
 double CpuMilliseconds(const Action& pWork);
 double ResidentMebibytes();
+/// What stays resident once the allocator has handed back what lies free: for growth, which that slack would hide or
+/// fake.
+double RetainedMebibytes();
 
 struct Frames {
     double perSecond, percentile99, longest;

@@ -5,9 +5,12 @@
 #include "engine/io/asset_bundle.h"
 #include "engine/quick/host.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QQuickImageProvider>
+#include <QThreadPool>
 
 #include <fmt/format.h>
 
@@ -39,6 +42,17 @@ QString Locate(const QString& pSprite) {
     return listed.empty() ? QString() : Locate(QString::fromStdString(listed));
 }
 
+/// A few threads that stay: the allocator gives each new thread memory of its own, which it keeps.
+QThreadPool& Decoders() {
+    static QThreadPool* const s_Pool = [] {
+        auto* pool = new QThreadPool;
+        pool->setMaxThreadCount(2);
+        pool->setExpiryTimeout(-1);
+        return pool;
+    }();
+    return *s_Pool;
+}
+
 class Provider final : public QQuickImageProvider {
 public:
     Provider() : QQuickImageProvider(Image) {}
@@ -52,15 +66,40 @@ public:
 
 } // namespace
 
+std::shared_ptr<SpriteSource> SpriteSource::Decoding(QByteArray pEncoded, QString pName) {
+    QBuffer header(&pEncoded);
+    const QSize size = QImageReader(&header).size();
+    if (size.isEmpty()) {
+        auto decoded = std::make_shared<SpriteSource>(QImage::fromData(pEncoded));
+        return decoded->_size.isEmpty() ? nullptr : decoded;
+    }
+    std::shared_ptr<SpriteSource> source(new SpriteSource);
+    source->_size = size;
+    source->_name = std::move(pName);
+    auto decoded = std::make_shared<std::promise<QImage>>();
+    source->_decoding = decoded->get_future().share();
+    Decoders().start([decoded, encoded = std::move(pEncoded)] { decoded->set_value(QImage::fromData(encoded)); });
+    return source;
+}
+
+const QImage& SpriteSource::Pixels() const {
+    if (_decoding.valid()) {
+        _pixels = std::exchange(_decoding, {}).get();
+        if (_pixels.isNull())
+            Log::Error(fmt::format("the sprite '{}' is damaged", _name.toStdString()));
+    }
+    return _pixels;
+}
+
 void SpriteSource::Paint(QPainter& pPainter, const QRectF& pArea) const {
     pPainter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     if (_drawing)
         _drawing->render(&pPainter, pArea);
-    else if (pArea.width() * 2 < _pixels.width())
+    else if (pArea.width() * 2 < Pixels().width())
         pPainter.drawImage(pArea,
-                           _pixels.scaled(pArea.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                           Pixels().scaled(pArea.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     else
-        pPainter.drawImage(pArea, _pixels);
+        pPainter.drawImage(pArea, Pixels());
 }
 
 QImage SpriteSource::Render(QSize pSize) const {
@@ -82,10 +121,10 @@ std::shared_ptr<const SpriteSource> Sprites::Find(const QString& pSprite) {
     if (source && !file.fileName().isEmpty())
         return source;
     if (!file.fileName().isEmpty() && file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
+        QByteArray bytes = file.readAll();
         source = file.fileName().endsWith(".svg") ? std::make_shared<SpriteSource>(bytes)
-                                                  : std::make_shared<SpriteSource>(QImage::fromData(bytes));
-        if (!source->Size().isEmpty())
+                                                  : SpriteSource::Decoding(std::move(bytes), pSprite);
+        if (source && !source->Size().isEmpty())
             return source;
     }
     s_Read->erase(pSprite);

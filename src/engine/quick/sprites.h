@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSvgRenderer>
 
+#include <future>
 #include <memory>
 
 class QQuickImageProvider;
@@ -13,16 +14,25 @@ namespace Quillon {
 class SpriteSource {
 public:
     explicit SpriteSource(const QByteArray& pDrawing) : _drawing(std::make_unique<QSvgRenderer>(pDrawing)) {}
-    explicit SpriteSource(QImage pPixels) : _pixels(std::move(pPixels)) {}
+    explicit SpriteSource(QImage pPixels) : _pixels(std::move(pPixels)), _size(_pixels.size()) {}
+    /// A compressed picture, decoded on a worker so that a screen of them is not held up; null if it cannot be read.
+    static std::shared_ptr<SpriteSource> Decoding(QByteArray pEncoded, QString pName);
 
-    QSizeF Size() const { return _drawing ? _drawing->viewBoxF().size() : QSizeF(_pixels.size()); }
+    QSizeF Size() const { return _drawing ? _drawing->viewBoxF().size() : QSizeF(_size); }
     void Paint(QPainter& pPainter, const QRectF& pArea) const;
     /// With premultiplied alpha.
     QImage Render(QSize pSize) const;
 
 private:
+    SpriteSource() = default;
+    /// Waits for the decoding, the first time.
+    const QImage& Pixels() const;
+
     std::unique_ptr<QSvgRenderer> _drawing;
-    QImage _pixels;
+    mutable QImage _pixels;
+    QSize _size;
+    mutable std::shared_future<QImage> _decoding;
+    QString _name;
 };
 
 namespace Sprites {

@@ -1,5 +1,6 @@
 #include "engine/world/stage.h"
 
+#include "engine/core/memory.h"
 #include "engine/core/routine.h"
 #include "engine/quick/convert.h"
 #include "engine/quick/host.h"
@@ -74,6 +75,8 @@ void Retire(QQuickItem& pView, QObject& pWorld, QObject* pCamera) {
                 delete part.data();
             QObject::connect(
                 window, &QQuickWindow::afterRendering, view, [view] { view->deleteLater(); }, Qt::SingleShotConnection);
+            // What went with the screen is handed back.
+            QObject::connect(view, &QObject::destroyed, [] { Memory::HandBack(); });
             window->update();
         },
         Qt::QueuedConnection);
