@@ -47,7 +47,8 @@ template struct Expose<DrawCalls, &QSSGRhiContext::m_drawCallData>;
 
 QSSGRhiContext* ContextOf(const QQuickWindow& pWindow) {
     // Built against one version, run against another, the layout may not hold.
-    if (QLatin1String(qVersion()).left(4) != QLatin1String(QT_VERSION_STR).left(4))
+    static const bool s_Matches = QLatin1String(qVersion()).left(4) == QLatin1String(QT_VERSION_STR).left(4);
+    if (!s_Matches)
         return nullptr;
     const QSSGRenderContextInterface* renderer = QSSGRenderContextInterface::renderContextForWindow(pWindow);
     return renderer ? renderer->rhiContext().data() : nullptr;
