@@ -87,8 +87,7 @@ void Accessible::SetSpokenName(std::string_view pName) {
 }
 
 void Accessible::SetSpokenDescription(std::string_view pDescription) {
-    Element().spokenDescription = QString::fromUtf8(pDescription);
-    Q_EMIT Element().spokenChanged();
+    QQmlProperty::write(&Element(), "spokenDescription", QString::fromUtf8(pDescription));
 }
 
 void Accessible::SetReadingOrder(int pOrder) {
