@@ -73,6 +73,39 @@ TEST_F(World, ModelsThatComeAndGoLeaveNoResourceBindingsBehind) {
     EXPECT_LT(most, ROUNDS / 2);
 }
 
+// A pool of pieces, each shown for a while and hidden again, as the runner's course is.
+TEST_F(World, HiddenModelsGiveUpTheirResourceBindingsTillShownAgain) {
+    constexpr int POOL = 150;
+    const auto asset = ModelAsset::Parse("Test", "box color=_Skin");
+    QQuickWindow& window = Host::Get().GetWindow();
+    UiPlacement::Of(stage.Object()).Item().setSize({200, 200});
+    std::vector<SceneObject*> pool;
+    for (int index = 0; index < POOL; ++index) {
+        pool.push_back(&asset->Instantiate(stage.Root()));
+        pool.back()->GetComponent<Model>()->GetMaterial()->SetColor("_Skin", Color::Rgb(0x8D5835 + index));
+        pool.back()->SetActive(false);
+    }
+    int most = 0;
+    for (SceneObject* piece : pool) {
+        piece->SetActive(true);
+        driver.Step();
+        driver.Draw();
+        piece->SetActive(false);
+        driver.Step();
+        most = std::max(most, BindingCache::Count(window));
+    }
+    if (BindingCache::Count(window) < 0)
+        GTEST_SKIP() << "Nothing is drawn without a display.";
+    EXPECT_LT(most, POOL / 2);
+
+    // One that shows again is drawn again, with bindings of its own.
+    const int before = BindingCache::Count(window);
+    pool.front()->SetActive(true);
+    driver.Step();
+    driver.Draw();
+    EXPECT_GT(BindingCache::Count(window), before);
+}
+
 TEST_F(World, AnAnimatorFollowsTriggersRaisesEventsAndKeepsFeetOnTheFloor) {
     SceneObject& figure = Make("part Hips at=0,1,0 { part LegL { part FootL at=0,-1,0 } }");
     auto& animator = figure.AddComponent<Animator>();

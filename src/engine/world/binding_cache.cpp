@@ -9,6 +9,8 @@
 #define signals Q_SIGNALS
 #define slots Q_SLOTS
 #define emit Q_EMIT
+#include <QtQuick3D/private/qquick3dnode_p.h>
+#include <QtQuick3D/private/qquick3dobject_p.h>
 #include <QtQuick3DRuntimeRender/private/qssgrendercontextcore_p.h>
 #include <QtQuick3DRuntimeRender/private/qssgrhicontext_p.h>
 #undef signals
@@ -45,6 +47,12 @@ struct DrawCalls {
 };
 template struct Expose<DrawCalls, &QSSGRhiContext::m_drawCallData>;
 
+struct Pipelines {
+    using Type = QHash<QSSGGraphicsPipelineStateKey, QRhiGraphicsPipeline*> QSSGRhiContext::*;
+    friend Type Reach(Pipelines);
+};
+template struct Expose<Pipelines, &QSSGRhiContext::m_pipelines>;
+
 QSSGRhiContext* ContextOf(const QQuickWindow& pWindow) {
     // Built against one version, run against another, the layout may not hold.
     static const bool s_Matches = QLatin1String(qVersion()).left(4) == QLatin1String(QT_VERSION_STR).left(4);
@@ -52,6 +60,23 @@ QSSGRhiContext* ContextOf(const QQuickWindow& pWindow) {
         return nullptr;
     const QSSGRenderContextInterface* renderer = QSSGRenderContextInterface::renderContextForWindow(pWindow);
     return renderer ? renderer->rhiContext().data() : nullptr;
+}
+
+bool IsShown(const QQuick3DNode& pNode) {
+    for (const QQuick3DNode* node = &pNode; node; node = node->parentNode())
+        if (!node->visible())
+            return false;
+    return true;
+}
+
+/// The renderer's own nodes for the window's models that are hidden, themselves or by a parent.
+QSet<const void*> HiddenModels(const QQuickWindow& pWindow) {
+    QSet<const void*> hidden;
+    for (QQuick3DObject* object : pWindow.contentItem()->findChildren<QQuick3DObject*>())
+        if (object->inherits("QQuick3DModel") && !IsShown(static_cast<const QQuick3DNode&>(*object)))
+            if (const QSSGRenderGraphObject* node = QQuick3DObjectPrivate::get(object)->spatialNode)
+                hidden.insert(node);
+    return hidden;
 }
 
 } // namespace
@@ -67,8 +92,20 @@ void ReleaseStale(QQuickWindow& pWindow) {
     auto& bindings = context->*Reach(Bindings{});
     if (bindings.size() < s_Kept + SLACK)
         return;
+    // A hidden model's draw call keeps its bindings for when it shows again; a pool of hidden course pieces would
+    // keep them all. Its draw call is made again then.
+    auto& calls = context->*Reach(DrawCalls{});
+    const QSet<const void*> hidden = HiddenModels(pWindow);
+    for (auto call = calls.begin(); call != calls.end();) {
+        if (call.key().selector == QSSGRhiDrawCallDataKey::Main && hidden.contains(call.key().model)) {
+            call->reset();
+            call = calls.erase(call);
+        } else {
+            ++call;
+        }
+    }
     QSet<const QRhiShaderResourceBindings*> held;
-    for (const QSSGRhiDrawCallData& call : std::as_const(context->*Reach(DrawCalls{})))
+    for (const QSSGRhiDrawCallData& call : std::as_const(calls))
         held.insert(call.srb);
     // Those that a frame fetches for itself, such as the sky's, are made again when next asked for.
     for (auto binding = bindings.begin(); binding != bindings.end();) {
@@ -86,10 +123,19 @@ int Count(QQuickWindow& pWindow) {
     const QSSGRhiContext* context = ContextOf(pWindow);
     return context ? static_cast<int>((context->*Reach(Bindings{})).size()) : -1;
 }
+
+int PipelineCount(QQuickWindow& pWindow) {
+    const QSSGRhiContext* context = ContextOf(pWindow);
+    return context ? static_cast<int>((context->*Reach(Pipelines{})).size()) : -1;
+}
 #else
 void ReleaseStale(QQuickWindow&) {}
 
 int Count(QQuickWindow&) {
+    return -1;
+}
+
+int PipelineCount(QQuickWindow&) {
     return -1;
 }
 #endif
