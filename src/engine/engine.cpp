@@ -34,10 +34,8 @@ constexpr float STALL_SECONDS = 1.f / 30;
 constexpr int FRAME_MILLISECONDS = 16;
 constexpr int ICON_SIZE = 128;
 constexpr int MEBIBYTE = 1 << 20;
-/// How much freed memory the allocator may keep for the frames to come, looked at once a second. Below it, handing
-/// memory back and taking it again would only make the process's size swing.
-constexpr size_t MOST_KEPT_FREE = 64 * MEBIBYTE;
-constexpr std::int64_t FRAMES_BETWEEN_LOOKS = 60;
+/// Freed memory is handed back once a second; more often, handing it back and taking it again would only cost time.
+constexpr std::int64_t FRAMES_BETWEEN_HANDING_BACK = 60;
 
 Engine* s_Engine = nullptr;
 
@@ -104,8 +102,15 @@ Engine::Engine(Platform& pPlatform, Platform::Setup pSetup) : _platform(pPlatfor
     Random::Generator().seed(_setup.seed);
     Audio::Open(_setup.audio);
     Accessibility::Install();
-    Host::Get().GetWindow().setTitle(QCoreApplication::applicationName());
-    Host::Get().GetWindow().show();
+    Window& window = Host::Get().GetWindow();
+    window.setTitle(QCoreApplication::applicationName());
+    // A picture that made new 3D pipelines has compiled their shaders; the compiler's working memory is let go when
+    // the frame after it has run.
+    QObject::connect(&window, &QQuickWindow::afterFrameEnd, &window, [this, &window, made = 0]() mutable {
+        if (const int count = BindingCache::PipelineCount(window); std::exchange(made, count) < count)
+            _handBack = true;
+    });
+    window.show();
 }
 
 Engine::~Engine() {
@@ -167,8 +172,8 @@ void Engine::Step(float pSeconds) {
     FrameSteps::DestroyObjects();
     FrameSteps::KeepSelection();
     BindingCache::ReleaseStale(Host::Get().GetWindow());
-    if (Time::FrameCount() % FRAMES_BETWEEN_LOOKS == 0)
-        Memory::HandBackBeyond(MOST_KEPT_FREE);
+    if (std::exchange(_handBack, false) || Time::FrameCount() % FRAMES_BETWEEN_HANDING_BACK == 0)
+        Memory::HandBack();
 }
 
 } // namespace Quillon

@@ -30,6 +30,8 @@ public:
 private:
     Platform& _platform;
     Platform::Setup _setup;
+    /// Whether the next frame hands freed memory back whatever the time.
+    bool _handBack = false;
 };
 
 } // namespace Quillon

@@ -12,13 +12,4 @@ void HandBack() {
 #endif
 }
 
-void HandBackBeyond(std::size_t pBytes) {
-#ifdef __GLIBC__
-    if (mallinfo2().fordblks > pBytes)
-        malloc_trim(0);
-#else
-    (void)pBytes;
-#endif
-}
-
 } // namespace Quillon::Memory

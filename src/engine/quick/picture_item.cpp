@@ -13,9 +13,11 @@ namespace Quillon {
 namespace {
 
 constexpr int MOST_PIXELS_A_SIDE = 4096;
-constexpr qsizetype CACHE_BYTES = 12 << 20;
+constexpr qsizetype CACHE_BYTES = 4 << 20;
+/// A larger picture is a backdrop or a hero, shown by one item at a time, and is drawn again when it comes back.
+constexpr qsizetype MOST_CACHED_BYTES = 256 * 256 * 4;
 
-/// Spares drawing the same small picture many times: rows of stars, the frames of a flip-book.
+/// Spares drawing the same small picture many times: rows of stars, medals, the icons of a list.
 struct RasterCache : QCache<QString, QImage> {
     RasterCache() : QCache(CACHE_BYTES) {}
 };
@@ -101,7 +103,7 @@ QImage PictureItem::Rasterise(const QRectF& pShown, QSize pPixels) const {
     if (_opaque)
         image.reinterpretAsFormat(QImage::Format_RGB32);
     // Pixels made at run time are shown once, by one item: a film's frames would only push the others out.
-    if (!Sprites::IsMadeAtRunTime(_sprite))
+    if (!Sprites::IsMadeAtRunTime(_sprite) && image.sizeInBytes() <= MOST_CACHED_BYTES)
         s_Rasters->insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }

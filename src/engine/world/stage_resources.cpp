@@ -14,7 +14,9 @@ namespace {
 /// How many models that nothing shows are kept, in case they come again.
 constexpr int SPARE_MODELS = 4;
 constexpr int LEAST_TEXTURE_SIZE = 256;
-constexpr int MOST_TEXTURE_SIZE = 1024;
+/// A texture lies on a figure or a prop, which is never drawn much larger than this; each is kept twice, once by the
+/// toolkit and once by the renderer with its smaller copies, so a 1024 one costs more than 9 MiB.
+constexpr int MOST_TEXTURE_SIZE = 512;
 
 void Anchor(QQuick3DObject& pResource, QQuick3DObject& pOwner) {
     pResource.setParent(&pOwner);
