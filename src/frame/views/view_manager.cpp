@@ -103,6 +103,7 @@ void ViewManager::HandleInterstitialAnimateInComplete() {
     _phase = Phase::Swapping;
     _covered = true;
     RemoveCurrentView();
+    RDebug::Stack();
     Tweens()
         .Sequence()
         .InsertCallback(UNLOAD_AT_SECONDS, [this] { UnloadAssetBundles(); })
