@@ -110,10 +110,15 @@ TEST_P(RoomByHand, EveryChoiceIsShownAndSavedAtOnce) {
 }
 
 TEST(AvatarRoom, OwnedOutfitsComeFirstAndTheRestCannotBeWorn) {
-    Room room(Sample::NewPlayer());
+    const UserDataPtr user = Sample::NewPlayer();
+    user->NewOutfitsString = "40";
+    Room room(user);
     EXPECT_THAT(std::span<const int>(room.Ids()).first(8), ElementsAre(0, 7, 10, 11, 36, 40, 51, 50));
+    EXPECT_EQ(room.app.Find("Jubilo Costume")->description, "New");
+    EXPECT_EQ(room.app.Find("Alligator Costume")->description, "Locked");
     room.app.Press("Jubilo Costume");
     room.Settle();
+    EXPECT_EQ(room.app.Find("Jubilo Costume")->description, "");
     room.app.Press("Alligator Costume");
     EXPECT_EQ(room.Saved()->Outfit, "100");
 }

@@ -17,6 +17,12 @@ void GenericPageComponent::SetItem(const TrayItem& pItem) {
     _new = pItem.isNew;
     _picture->SetColor(pItem.isOwned ? Color{} : LOCK_COLOR);
     _button->SetSpokenName(pItem.callout);
+    Describe();
+}
+
+// The lock and the new mark are pictures, so the screen reader hears them here.
+void GenericPageComponent::Describe() {
+    _button->SetSpokenDescription(_locked ? "Locked" : _new ? "New" : "");
 }
 
 void GenericPageComponent::Selected(bool pSelected) {
@@ -24,6 +30,7 @@ void GenericPageComponent::Selected(bool pSelected) {
         return;
     _isSelected = pSelected;
     _new = false;
+    Describe();
     _button->SetChecked(pSelected);
 
     _motion.Reset();

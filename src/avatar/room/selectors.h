@@ -34,6 +34,8 @@ public:
     virtual bool TakesClicks() const { return true; }
 
 private:
+    void Describe();
+
     Bound<Button> _button{this, "selectionButton"};
     Bound<SceneObject> _holder{this, "holder"};
     Bound<SceneObject> _background{this, "pillar"};

@@ -2,9 +2,18 @@
 
 #include "data/user_proxy.h"
 #include "engine/core/clock.h"
+#include "engine/core/per_run.h"
 #include "engine/scene/scene.h"
 
+#include <optional>
+
 namespace Quillon::Kinetra {
+namespace {
+
+/// The frame in which a portrait last built its figure.
+PerRun<std::optional<int64_t>> s_FrameOfLastFigure;
+
+} // namespace
 
 void ComponentAvatarButton::InitializeAvatar(const UserProxy& pUser) {
     InitializeAvatar(pUser.GetUserAppearance(), pUser.GetIndex());
@@ -21,10 +30,9 @@ void ComponentAvatarButton::InitializeAvatar(const AvatarAppearance& pAppearance
 // A screen of portraits builds one figure a frame, and each stage goes with its figure once the picture is taken, so
 // that six of them never weigh on one frame or stay in memory.
 void ComponentAvatarButton::OnLateUpdate(float /*pDeltaTime*/) {
-    static std::int64_t s_FrameOfLastFigure = -1;
     switch (_step) {
     case Step::Waiting:
-        if (std::exchange(s_FrameOfLastFigure, Time::FrameCount()) == Time::FrameCount())
+        if (std::exchange(*s_FrameOfLastFigure, Time::FrameCount()) == Time::FrameCount())
             return;
         if (!_avatar)
             _avatar = Templates::Instantiate<AvatarRenderer>("UI/Parts/PortraitStage", Object());
