@@ -58,12 +58,19 @@ TEST_F(Profiles, ALinkCodeIsTrimmedAndABlankOrAPathIsRefused) {
     EXPECT_THAT(Groups(0), ElementsAre("K7PQ01"));
 }
 
-TEST_F(Profiles, ACancelledChoiceForgetsTheCode) {
+TEST_F(Profiles, ACancelledChoiceOrATurnForgetsTheCode) {
     app.Fill("Teacher link code", "K7PQ02");
     app.Press("Submit");
     app.WaitForPopup(PopupName::PopupUserSelection);
     app.Press("Cancel");
     EXPECT_THAT(Groups(0), IsEmpty());
+    EXPECT_EQ(app.Find("Teacher link code")->value, "");
+    app.Press("Submit");
+    EXPECT_EQ(app.TopPopup(), PopupName::NONE);
+
+    app.Fill("Teacher link code", "K7PQ02");
+    app.Turn();
+    app.Advance(0.5f);
     EXPECT_EQ(app.Find("Teacher link code")->value, "");
     app.Press("Submit");
     EXPECT_EQ(app.TopPopup(), PopupName::NONE);

@@ -110,6 +110,7 @@ Item {
                         objectName: "groupSchoolLevelDropdown"
                         width: parent.width
                         spokenName: "School level"
+                        firstIsPrompt: true
                         options: ["Choose a level", "Elementary School", "Middle School", "High School", "Other"]
 
                         Rectangle {

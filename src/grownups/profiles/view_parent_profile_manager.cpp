@@ -22,6 +22,8 @@ void ViewParentProfileManager::OnEnterUse() {
     Wire(_submitButton, "Submit", [this] { SubmitCodeButtonClicked(); });
     Wire(_transferButton, "Transfer data", [] { Mediator::RequestPopup(PopupName::PopupTransferData); });
     Wire(_deleteButton, "Delete data", [] { Mediator::RequestPopup(PopupName::PopupDeleteData); });
+    // A turn of the screen starts the code afresh.
+    FollowOrientation([this](DeviceOrientation) { _inputField->SetText(""); });
     SendNotification(Notifications::DATA_MANAGER_GET_USER_DATA);
 }
 
