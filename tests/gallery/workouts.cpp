@@ -100,8 +100,8 @@ TEST(Gallery, WorkoutsPlans) {
 
     app.Open(ViewName::ViewParentActivityPlan, app.Profiles().at(0));
     app.WaitFor("1: CREATE ACTIVITY PLAN");
-    app.Press("Zoë");
-    app.Press("Kofi");
+    app.Press("Player 1");
+    app.Press("Player 4");
     app.Advance(0.5f);
     Shoot(app, "ViewParentActivityPlan");
     app.Press("Continue");

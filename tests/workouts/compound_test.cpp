@@ -9,6 +9,7 @@
 #include "support/tracked_events.h"
 #include "workouts/player/compound_plan.h"
 #include "workouts/player/end_of_workout_handler.h"
+#include "workouts/player/workout_demonstrator.h"
 
 namespace Quillon::Kinetra {
 namespace {
@@ -160,6 +161,19 @@ TEST_F(PlanRun, BackDuringARunGoesHomeWithNothingRecorded) {
     EXPECT_FALSE(Stored().ActivityPlanLastCompleted.has_value());
     EXPECT_EQ(events.Named("GroupPlayFinishWorkout").back().at("full_workout"), "False");
     EXPECT_EQ(events.Named("ActivityPlanEnd").back().at("full_activity"), "False");
+}
+
+TEST_F(PlanRun, TheFigureStepsUpForASegmentOnlyWithTheScreenOnItsSide) {
+    Start({{Workouts::Squats}, 300});
+    const auto& figure = Scene::FindComponent<WorkoutDemonstrator>()->Object();
+    app.Advance(BREAK + 1);
+    EXPECT_GT(figure.Offset().y, 0);
+    // Upright, and on its side again within the same segment.
+    for (int turn = 0; turn < 2; ++turn) {
+        app.Turn();
+        app.Advance(1);
+        EXPECT_EQ(figure.Offset(), Vec2());
+    }
 }
 
 TEST(GroupRun, ASessionForAGroupIsRecordedForItAndEndsAtTheTeachersLink) {

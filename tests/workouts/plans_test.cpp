@@ -36,12 +36,12 @@ protected:
 };
 
 TEST_F(PlanBuilder, ALoneChildStaysChosenAndThePlanIsStoredForThem) {
-    EXPECT_TRUE(Checked("Zoë"));
+    EXPECT_TRUE(Checked("Player 1"));
     app.Press("Continue");
     app.WaitFor("2: CHOOSE LENGTH OF PLAN");
     app.Press("Back");
     app.WaitFor("1: CREATE ACTIVITY PLAN");
-    EXPECT_TRUE(Checked("Zoë"));
+    EXPECT_TRUE(Checked("Player 1"));
 
     app.Press("Continue");
     app.Press("Workout Length 30 Minutes");
@@ -71,12 +71,12 @@ protected:
 
 TEST_F(PlanBuilderForTwo, EachStepWantsAChoiceAndAPlanForNobodyIsNeverSaved) {
     const Defines::CompoundWorkout before = StoredPlan(3);
-    EXPECT_FALSE(Checked("Zoë"));
+    EXPECT_FALSE(Checked("Player 1"));
     app.Press("Continue");
     EXPECT_TRUE(app.Shows("Choose at least one child."));
     EXPECT_TRUE(app.Shows("1: CREATE ACTIVITY PLAN"));
 
-    app.Press("Kofi");
+    app.Press("Player 4");
     app.Press("Continue");
     app.Press("Workout Length 5 Minutes");
     app.WaitFor("3: CHOOSE ACTIVITIES");
@@ -85,7 +85,7 @@ TEST_F(PlanBuilderForTwo, EachStepWantsAChoiceAndAPlanForNobodyIsNeverSaved) {
 
     // The chosen child, beside the button, is let go.
     app.Press("Squats");
-    app.Press("Kofi");
+    app.Press("Player 4");
     app.Press("Continue");
     app.Advance(1);
     EXPECT_EQ(app.TopPopup(), PopupName::NONE);
@@ -93,12 +93,12 @@ TEST_F(PlanBuilderForTwo, EachStepWantsAChoiceAndAPlanForNobodyIsNeverSaved) {
     EXPECT_EQ(StoredPlan(3).compoundWorkoutList, before.compoundWorkoutList);
 
     // Back keeps every choice.
-    app.Press("Kofi");
+    app.Press("Player 4");
     app.Press("Back");
     app.WaitFor("2: CHOOSE LENGTH OF PLAN");
     app.Press("Back");
     app.WaitFor("1: CREATE ACTIVITY PLAN");
-    EXPECT_TRUE(Checked("Kofi"));
+    EXPECT_TRUE(Checked("Player 4"));
     app.Press("Back");
     app.WaitForView(ViewName::ViewParentDashboard);
 }

@@ -47,7 +47,8 @@ void ViewParentActivityPlan::FillSlots() {
             slot->SetActive(child != nullptr);
             if (!child)
                 continue;
-            slot->InitializeComponent(child, false, child->Nickname);
+            // As on the dashboard: the slot's number, and the name that the parent gave, if any, after it.
+            slot->InitializeComponent(child, false, fmt::format("Player {}", child->Index + 1));
             slot->OnUserSelected.Add(Use(), [this](const UserDataPtr& pChild) {
                 AnnouncePress("");
                 ToggleChild(pChild->Index);

@@ -39,6 +39,7 @@ void CompoundWorkoutHandler::Begin(const CompoundPlan& pPlan, WorkoutDemonstrato
     if (pPlan.Segments().empty())
         RDebug::LogError("Compound Workout List is empty, cannot start workout!");
     StartRoutine(_run, Play(pPlan.Segments()));
+    OrientationManager::OrientationChanged().Add(*this, [this](DeviceOrientation) { OnOrientationChanged(); });
     ShowTimers();
 }
 
@@ -112,7 +113,14 @@ void CompoundWorkoutHandler::ShowSegmentPanel(bool pShown) {
     else
         ShrinkAway(Tweens(), _workoutPortion, PANEL_SECONDS);
     const bool rises = pShown && !OrientationManager::IsPortrait();
-    Tweens().Offset(_demonstrator, Axis::Y, rises ? LANDSCAPE_RISE : 0, PANEL_SECONDS);
+    _rise.Kill();
+    _rise = Tweens().Offset(_demonstrator, Axis::Y, rises ? LANDSCAPE_RISE : 0, PANEL_SECONDS);
+}
+
+// A turn puts the figure back in its place, whichever way up the screen is now.
+void CompoundWorkoutHandler::OnOrientationChanged() {
+    _rise.Kill();
+    _demonstrator->Object().SetOffset({});
 }
 
 void CompoundWorkoutHandler::Complete() {

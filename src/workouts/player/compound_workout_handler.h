@@ -23,6 +23,8 @@ private:
     void BeginBreak(Defines::Workouts pWorkout);
     void SetupWorkout(const std::string& pName);
     void ShowSegmentPanel(bool pShown);
+    /// The figure's step up is for the screen on its side only.
+    void OnOrientationChanged();
     void Complete();
     void ShowTimers();
 
@@ -36,6 +38,7 @@ private:
 
     Handle<WorkoutDemonstrator> _demonstrator;
     Scope _run;
+    Tween _rise;
     /// Seconds left of this break or segment, and of the whole run.
     double _runningTimer = 0;
     double _globalTimer = 0;
