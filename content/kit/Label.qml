@@ -17,6 +17,8 @@ Text {
     linkColor: color
     font.family: bold ? Theme.fontBold : Theme.fontRegular
     font.pixelSize: size
+    // The bold face pairs some capitals so tightly that they run together: "IV" reads as "M".
+    font.kerning: !bold
     minimumPixelSize: Math.min(size, Theme.textSmall)
     textFormat: Text.PlainText
     wrapMode: Text.Wrap
