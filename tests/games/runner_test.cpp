@@ -129,6 +129,20 @@ TEST(RunnerRules, DoingNothingLosesEveryLevelAndTheRunIsSaved) {
     }
 }
 
+// Drawn for real only on a display, where the game's stage draws straight into the window: scripts/test runs it there.
+TEST(RunnerOnDisplay, LeavingTheGameLeavesNothingThatTheNextPicturesDrawFrom) {
+    App app({.users = {Sample::NewPlayer()}});
+    for (const ViewName view : {ViewName::ViewGameTag, ViewName::ViewHome, ViewName::ViewGameTag, ViewName::ViewHome,
+                                ViewName::ViewGameTag, ViewName::ViewHome}) {
+        app.Become(0).Open(view, Constants::CHALLENGE_DIFFICULTY);
+        for (int frame = 0; frame < 120; ++frame) {
+            app.Step();
+            app.Draw();
+        }
+    }
+    EXPECT_EQ(app.CurrentView(), ViewName::ViewHome);
+}
+
 TEST(RunnerRules, TheOpponentIsCaughtEvenIfASlowFrameSkipsIt) {
     Race race(0);
     race.SetLayout({1, 2});

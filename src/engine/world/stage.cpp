@@ -109,7 +109,9 @@ void Stage::OnDestroyed() {
     const QObject& stage = Object().Place().Native();
     auto* view = stage.property("view").value<QQuickItem*>();
     auto* world = stage.property("world").value<QObject*>();
-    if (view && world)
+    // A view that draws straight into the window cannot be handed on: its renderer would go on to draw from nodes
+    // that have gone. It goes with its screen, and what it leaves is small.
+    if (view && world && !stage.property("direct").toBool())
         Retire(*view, *world, stage.property("camera").value<QObject*>());
 }
 
