@@ -240,6 +240,29 @@ TEST_F(RedLightChallenge, WithTheScreenReaderATapOnGreenScoresAndStillnessOnRedN
     EXPECT_EQ(game->TotalScore(), atRed);
 }
 
+class RedLightByMouse : public RedLightInPlay {
+protected:
+    RedLightByMouse() : RedLightInPlay(Way::Pointer) {}
+};
+
+TEST_F(RedLightByMouse, OneClickOfTheDanceButtonIsOneDance) {
+    const QRectF button = app.Find("Dance")->rect;
+    const Vec2 centre{static_cast<float>(button.center().x() / Screen::Width()),
+                      static_cast<float>(button.center().y() / Screen::Height())};
+    const auto dancesOnce = [&](const Action& pClick) {
+        const int before = game->TotalScore();
+        app.played.clear();
+        pClick();
+        app.Advance(0.3f);
+        return std::ranges::count(app.played, "Thumbs_Up") == 1 && game->TotalScore() - before <= 80;
+    };
+    app.Advance(0.2f);
+    for (const float held : {0.05f, 0.3f})
+        EXPECT_TRUE(dancesOnce([&] { app.Drag(centre, centre, held); })) << held;
+    app.SetHand(Hand::Keyboard);
+    EXPECT_TRUE(dancesOnce([&] { app.Press("Dance"); }));
+}
+
 TEST(RedLightJourney, FromTheHomeListThroughTheTutorialToTheResultsAndOnToTheChallenge) {
     // A desktop with a mouse and no sensor.
     App app({.users = {Sample::NewPlayer()}}, WayOf(Way::Pointer));

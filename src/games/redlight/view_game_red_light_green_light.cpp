@@ -1,5 +1,6 @@
 #include "games/redlight/view_game_red_light_green_light.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "frame/startup/app_settings.h"
 #include "games/redlight/debug_manager_red_light_green_light.h"
@@ -49,10 +50,15 @@ void ViewGameRedLightGreenLight::HandleSetupComplete() {
     UpdateTimeText(game.CurrentRoundTime());
     _score->SetText(std::to_string(game.TotalScore()));
 
-    // Where nothing can be shaken, a button lets a finger or the mouse dance.
+    // Where nothing can be shaken, a button lets a finger or the mouse dance. A finger dances as it comes down, so
+    // the click that follows its release is not a second dance; one from the keyboard is the only one.
     _danceButton->SetActive(!Input::HasAccelerometer() && !ScreenReader::IsEnabled());
     _danceButton->OnPointerDown.Add(game, [&game](Vec2) { game.Dance(); });
-    _danceButton->OnClick.Add(game, [&game] { game.Dance(); });
+    _danceButton->OnPointerUp.Add(game, [this](Vec2) { _danceReleasedInFrame = Time::FrameCount(); });
+    _danceButton->OnClick.Add(game, [this, &game] {
+        if (_danceReleasedInFrame != Time::FrameCount())
+            game.Dance();
+    });
     if (const auto settings = AppSettings::RetrieveAppSettings();
         settings && settings->buildType() == AppSettings::BuildType::Dev)
         Object().CreateChild("DebugManagerRedLightGreenLight").AddComponent<DebugManagerRedLightGreenLight>();

@@ -44,6 +44,8 @@ private:
     Property<bool> _lit{this, "lit"};
     Handle<RedLightGreenLight> _redLightGreenLight;
     bool _isAnimatingTimer = false;
+    /// The frame in which the pointer last let go of the dance button.
+    std::int64_t _danceReleasedInFrame = -1;
 };
 
 } // namespace Quillon::Kinetra
