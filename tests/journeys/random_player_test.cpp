@@ -46,12 +46,17 @@ const std::string TEXTS[] = {Sample::PASSCODE,
 constexpr KeyCode KEYS[] = {KeyCode::Escape,  KeyCode::Space,     KeyCode::Return,    KeyCode::Tab,
                             KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::RightArrow};
 
+const bool s_OnDisplay = qEnvironmentVariableIsSet("KINETRA_TEST_DISPLAY");
+
 class RandomPlayer : public testing::TestWithParam<int> {
 protected:
     void Play(int pActions) {
         for (int action = 0; action < pActions && !HasFailure(); ++action) {
             Act();
             _app.Advance(Pick(std::array{0.f, 0.f, 0.1f, 0.1f, 0.4f, 1.f}));
+            // On a display each action's outcome is also drawn, which some faults need in order to show.
+            if (s_OnDisplay)
+                _app.Draw();
             CheckProgress();
         }
         if (HasFailure())
