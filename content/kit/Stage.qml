@@ -49,7 +49,9 @@ Item {
 
             PerspectiveCamera {
                 id: cameraNode
-                clipNear: 0.3
+                // A stage that draws straight into the window shares its depth with the 2D items drawn over it. With
+                // a nearer clipping plane, a house close to the camera lies deeper and no longer hides a box there.
+                clipNear: root.direct ? 0.05 : 0.3
                 clipFar: root.farthest
                 frustumCullingEnabled: true
             }
