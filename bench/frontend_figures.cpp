@@ -11,16 +11,28 @@ Sample::Store Family() {
 
 TEST(Figures, MenuPresses) {
     App app(Family());
-    app.WaitForView(ViewName::ViewUserSelect);
-    app.Draw();
-    double resident = Figure::ResidentMebibytes();
+    // As in the running app, every step is drawn, and the resident size is read after every frame.
+    double resident = 0;
+    const auto frame = [&] {
+        app.Step();
+        app.Draw();
+        resident = std::max(resident, Figure::ResidentMebibytes());
+    };
+    const auto playFor = [&](float pSeconds) {
+        for (int frames = RoundToInt(pSeconds * 60); frames > 0; --frames)
+            frame();
+    };
+    app.AdvanceUntil([&] {
+        frame();
+        return app.CurrentView() == ViewName::ViewUserSelect;
+    });
+    playFor(1);
     app.Press("Continue as player 1");
     SkipGreeting(app);
 
     double slowest = 0;
     for (const char* control : {"Settings", "Music", "Close", "Links", "Links", "Avatar Room"}) {
-        app.Advance(1);
-        app.Draw();
+        playFor(1);
         slowest = std::max(slowest, Figure::Milliseconds([&] {
                                app.Press(control);
                                app.Step();
@@ -28,11 +40,13 @@ TEST(Figures, MenuPresses) {
                            }));
         resident = std::max(resident, Figure::ResidentMebibytes());
     }
-    app.WaitForView(ViewName::ViewMyProfile);
-    app.Advance(1);
-    app.Draw();
+    app.AdvanceUntil([&] {
+        frame();
+        return app.CurrentView() == ViewName::ViewMyProfile;
+    });
+    playFor(2);
     Figure::Under("Front end: from a press to its effect", slowest, 50, "ms");
-    Figure::Under("Front end: resident in the menus", std::max(resident, Figure::ResidentMebibytes()), 220, "MiB");
+    Figure::Under("Front end: resident in the menus", resident, 220, "MiB");
 }
 
 TEST(Figures, MenuScrolling) {

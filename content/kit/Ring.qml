@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Kinetra.Kit
 
 // A meter that fills clockwise from the top.
@@ -21,27 +20,10 @@ Item {
         border.color: root.trackColor
         border.width: root.thickness
     }
-    Shape {
+    Arc {
         anchors.fill: parent
-        visible: root.fillAmount > 0
-        // The arc has no smoothing of its own.
-        layer.enabled: true
-        layer.smooth: true
-
-        ShapePath {
-            strokeColor: root.color
-            strokeWidth: root.thickness
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
-
-            PathAngleArc {
-                centerX: root.width / 2
-                centerY: root.height / 2
-                radiusX: (root.width - root.thickness) / 2
-                radiusY: radiusX
-                startAngle: -90
-                sweepAngle: 360 * root.fillAmount
-            }
-        }
+        fillAmount: root.fillAmount
+        color: root.color
+        thickness: root.thickness
     }
 }

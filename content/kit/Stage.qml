@@ -15,13 +15,15 @@ Item {
     property color fogColor: Theme.white
     property real fogNear: 10000
     property real fogFar: 20000
-    // Smooth edges cost about a quarter of the frame rate where there is no GPU.
+    // Smooth edges come from rendering half as many pixels again each way. That looks as good as four samples a
+    // pixel and takes half their memory, which is large where there is no GPU.
     property bool antialiased: true
     // Draws straight into the window, beneath all of the UI and without smoothing: the fastest way for a stage that
     // fills the screen. Its model has to cover the sky.
     property bool direct: false
-    // Rendered pixels for each pixel on screen.
+    // Rendered pixels for each pixel on screen, before smoothing.
     property real resolution: 1
+    readonly property real rendered: root.antialiased && !root.direct ? 1.5 * root.resolution : root.resolution
 
     readonly property View3D view: view3d
     readonly property Node world: worldNode
@@ -32,7 +34,7 @@ Item {
         // Laid out in pixels, since that is the size at which it renders.
         width: Math.max(1, Math.round(root.width / scale))
         height: Math.max(1, Math.round(root.height / scale))
-        scale: 1 / (Display.pixelScale * root.resolution)
+        scale: 1 / (Display.pixelScale * root.rendered)
         transformOrigin: Item.TopLeft
         enabled: false
         renderMode: root.direct ? View3D.Underlay : View3D.Offscreen
@@ -40,8 +42,7 @@ Item {
         environment: SceneEnvironment {
             backgroundMode: root.color.a > 0 ? SceneEnvironment.Color : SceneEnvironment.Transparent
             clearColor: root.color
-            antialiasingMode: root.antialiased && !root.direct ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
-            antialiasingQuality: SceneEnvironment.High
+            antialiasingMode: SceneEnvironment.NoAA
         }
 
         Node {

@@ -79,6 +79,11 @@ std::shared_ptr<void> Engine::InitializeProcess(int& pArgumentCount, char** pArg
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     // Lets a screen reader that is started later find the app.
     qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    // The shared texture for small pictures is otherwise sized to the window, 8 MiB at 1280x720 and mostly empty; what
+    // does not fit in a smaller one gets a texture of its own.
+    for (const char* side : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"})
+        if (!qEnvironmentVariableIsSet(side))
+            qputenv(side, "1024");
 #ifdef __GLIBC__
     // Drawing without a GPU allocates large blocks every frame; handing them back each time halves the frame rate.
     mallopt(M_TRIM_THRESHOLD, 512 * MEBIBYTE);

@@ -1,4 +1,5 @@
 #include "engine/input/screen_reader.h"
+#include "engine/quick/host.h"
 #include "engine/quick/sprites.h"
 #include "engine/ui/widgets.h"
 #include "support/driver.h"
@@ -6,6 +7,7 @@
 #include <QAccessible>
 #include <QBuffer>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QWindow>
 
 namespace Quillon {
@@ -45,6 +47,45 @@ TEST(Sprites, APictureIsMeasuredAtOnceDecodedAwayAndADamagedOneSaysSo) {
     ASSERT_TRUE(cut);
     driver.ExpectError("the sprite 'Test/cut' is damaged");
     cut->Render({4, 2});
+}
+
+QQuickItem& MakeItem(const char* pSource) {
+    auto* item = qobject_cast<QQuickItem*>(Host::Get().CreateInline(pSource, &Host::Get().Canvas()));
+    item->setParentItem(&Host::Get().Canvas());
+    return *item;
+}
+
+TEST(Pictures, APlacedSpriteShowsWhereItMeetsItsItemAndAnArcFillsClockwiseFromTheTop) {
+    Driver driver;
+    QImage quarters(200, 200, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&quarters);
+        painter.fillRect(0, 0, 100, 100, Qt::red);
+        painter.fillRect(100, 0, 100, 100, Qt::green);
+        painter.fillRect(0, 100, 100, 100, Qt::blue);
+        painter.fillRect(100, 100, 100, 100, Qt::yellow);
+    }
+    // The sprite lies mostly to the left of the item, which shows only its right half.
+    QQuickItem& picture =
+        MakeItem("import QtQuick\nimport Kinetra.Engine\nPicture { x: 100; width: 100; height: 100 }");
+    picture.setProperty("sprite", Sprites::Add(quarters));
+    picture.setProperty("place", QRectF(-100, -50, 200, 200));
+    QQuickItem& arc =
+        MakeItem("import QtQuick\nimport Kinetra.Engine\n"
+                 "Arc { x: 250; width: 100; height: 100; thickness: 20; fillAmount: 0.3; color: 'black' }");
+
+    const QImage shot = driver.Picture();
+    const auto at = [&](const QQuickItem& pItem, QPointF pPoint) {
+        return QColor(shot.pixel(pItem.mapToScene(pPoint).toPoint()));
+    };
+    EXPECT_EQ(at(picture, {50, 25}), QColor(Qt::green));
+    EXPECT_EQ(at(picture, {50, 75}), QColor(Qt::yellow));
+    EXPECT_EQ(at(picture, {-50, 25}), at(picture, {-50, 180})) << "nothing is drawn beyond the item";
+    // The stroke's middle runs 40 from the centre, from the top round to a little past the right.
+    for (const QPointF inside : {QPointF(50, 10), QPointF(78, 22), QPointF(90, 50)})
+        EXPECT_EQ(at(arc, inside), QColor(Qt::black)) << inside.x() << ", " << inside.y();
+    for (const QPointF outside : {QPointF(78, 78), QPointF(50, 90), QPointF(10, 50), QPointF(50, 50)})
+        EXPECT_NE(at(arc, outside), QColor(Qt::black)) << outside.x() << ", " << outside.y();
 }
 
 TEST(Controls, WorkWithEveryHandAndSettersRaiseNothing) {

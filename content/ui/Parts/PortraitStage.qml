@@ -6,5 +6,4 @@ Avatar {
     width: parent.width
     height: parent.height
     closeUp: true
-    resolution: 2
 }

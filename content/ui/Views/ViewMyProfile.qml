@@ -35,19 +35,21 @@ Item {
     Picture {
         // Where the rug lies in every room's picture.
         readonly property real rugShare: 0.645
+        readonly property real side: Math.max(2 * (root.width - root.rugX), root.rugY / rugShare)
 
         objectName: "background"
-        x: root.rugX - width / 2
-        y: root.rugY - height * rugShare
-        width: Math.max(2 * (root.width - root.rugX), root.rugY / rugShare)
-        height: width
+        // Only the part of the room that is on screen is drawn.
+        width: root.width
+        height: root.roomHeight
+        place: Qt.rect(root.rugX - side / 2, root.rugY - side * rugShare, side, side)
+        opaque: true
     }
     Avatar {
         id: avatar
         objectName: "avatar"
         x: root.rugX - width / 2
         y: root.rugY - height * floor
-        width: height * 0.85
+        width: height * 0.71
         height: Math.min(1150, root.rugY * 1.1)
     }
     Pressable {

@@ -10,7 +10,7 @@
 namespace Quillon::Kinetra::Costumes {
 namespace {
 
-constexpr size_t TEMPLATES_KEPT = 8;
+constexpr size_t TEMPLATES_KEPT = 3;
 constexpr int ATLAS_COLUMNS = 4;
 constexpr float CELL_SIZE = 1.0f / ATLAS_COLUMNS;
 

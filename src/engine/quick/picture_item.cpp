@@ -74,6 +74,8 @@ void PictureItem::SetSprite(const QString& pSprite) {
 }
 
 QRectF PictureItem::SpriteArea() const {
+    if (!_place.isEmpty())
+        return _place;
     if (_mode == Stretch)
         return boundingRect();
     const QSizeF area =
@@ -83,8 +85,9 @@ QRectF PictureItem::SpriteArea() const {
 
 QImage PictureItem::Rasterise(const QRectF& pShown, QSize pPixels) const {
     const QString key =
-        _sprite + QString::asprintf(" %d %d %x %d %g %g %g %d %d", pPixels.width(), pPixels.height(), _color.rgba(),
-                                    _mode, _alignX, _alignY, _radius, _silhouette, _opaque);
+        _sprite + QString::asprintf(" %d %d %x %d %g %g %g %d %d %g %g %g %g", pPixels.width(), pPixels.height(),
+                                    _color.rgba(), _mode, _alignX, _alignY, _radius, _silhouette, _opaque, _place.x(),
+                                    _place.y(), _place.width(), _place.height());
     if (const QImage* cached = s_Rasters->object(key))
         return *cached;
 
@@ -119,12 +122,13 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* pOld, UpdatePaintNodeData*) {
         (shown.size() * scale).toSize().expandedTo({1, 1}).boundedTo({MOST_PIXELS_A_SIDE, MOST_PIXELS_A_SIDE});
 
     auto* node = pOld ? static_cast<QSGImageNode*>(pOld) : window()->createImageNode();
-    if (!pOld || _stale || pixels != _drawnPixels) {
+    if (!pOld || _stale || pixels != _drawnPixels || shown != _drawnArea) {
         const auto options = _opaque ? QQuickWindow::TextureIsOpaque : QQuickWindow::TextureCanUseAtlas;
         node->setTexture(window()->createTextureFromImage(Rasterise(shown, pixels), options));
         node->setOwnsTexture(true);
         node->setFiltering(QSGTexture::Linear);
         _drawnPixels = pixels;
+        _drawnArea = shown;
         _stale = false;
     }
     const qreal amount = std::min(_fillAmount, 1.0);

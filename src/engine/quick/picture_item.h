@@ -17,6 +17,9 @@ class PictureItem : public QQuickItem {
     /// Which part is kept by Crop, or where a Fit picture sits: 0 is left or top, 1 right or bottom.
     Q_PROPERTY(qreal alignX MEMBER _alignX NOTIFY lookChanged)
     Q_PROPERTY(qreal alignY MEMBER _alignY NOTIFY lookChanged)
+    /// Where the sprite lies, in the item's own coordinates, in place of the mode. It may reach past the item, and only
+    /// what lies within the item is drawn: a backdrop much larger than the window costs only what is seen of it.
+    Q_PROPERTY(QRectF place MEMBER _place NOTIFY lookChanged)
     Q_PROPERTY(qreal radius MEMBER _radius NOTIFY lookChanged)
     /// Paints the outline in the colour instead of multiplying: for what is locked or not yet earned.
     Q_PROPERTY(bool silhouette MEMBER _silhouette NOTIFY lookChanged)
@@ -54,6 +57,7 @@ private:
     QColor _color = Qt::white;
     Mode _mode = Fit;
     qreal _alignX = 0.5, _alignY = 0.5;
+    QRectF _place;
     qreal _radius = 0;
     qreal _sharpness = 1;
     qreal _fillAmount = 1;
@@ -61,6 +65,7 @@ private:
     bool _silhouette = false, _opaque = false;
     bool _stale = true;
     QSize _drawnPixels;
+    QRectF _drawnArea;
 };
 
 } // namespace Quillon
