@@ -15,7 +15,7 @@ namespace {
 constexpr int MOST_PIXELS_A_SIDE = 4096;
 constexpr qsizetype CACHE_BYTES = 1 << 20;
 /// A larger picture is a card, a backdrop or a hero, shown by few items at a time, and is drawn again when it comes
-/// back. The pixels it is drawn with stay in its texture, so that the cache holds them twice.
+/// back: a copy here would only double the pixels that its texture holds.
 constexpr qsizetype MOST_CACHED_BYTES = 128 * 128 * 4;
 
 /// Spares drawing the same small picture many times: rows of stars, medals, the icons of a list.
