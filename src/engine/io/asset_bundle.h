@@ -50,5 +50,8 @@ private:
 
 /// Lets go of cached pictures, models and templates that nothing shows any more.
 void ReleaseUnusedAssets();
+/// Between screens, while nothing is drawn but the curtain: also lets go of the buffers and pipelines that the
+/// renderer kept for the screen that has gone. The next screen makes its own, which costs its first frame some time.
+void ReleaseBetweenScreens();
 
 } // namespace Quillon

@@ -160,4 +160,9 @@ void ReleaseUnusedAssets() {
     Host::Get().ReleaseUnused();
 }
 
+void ReleaseBetweenScreens() {
+    ReleaseUnusedAssets();
+    Host::Get().GetWindow().releaseResources();
+}
+
 } // namespace Quillon

@@ -107,7 +107,7 @@ void ViewManager::HandleInterstitialAnimateInComplete() {
     Tweens()
         .Sequence()
         .InsertCallback(UNLOAD_AT_SECONDS, [this] { UnloadAssetBundles(); })
-        .InsertCallback(RELEASE_AT_SECONDS, ReleaseUnusedAssets)
+        .InsertCallback(RELEASE_AT_SECONDS, ReleaseBetweenScreens)
         .InsertCallback(LOAD_AT_SECONDS, [this] { LoadAssetBundlesForQueuedView(); });
 }
 
