@@ -49,7 +49,7 @@ QSGNode* ArcItem::updatePaintNode(QSGNode* pOld, UpdatePaintNodeData*) {
         delete pOld;
         return nullptr;
     }
-    const qreal scale = Host::Get().GetDisplay().PixelScale() * window()->effectiveDevicePixelRatio();
+    const qreal scale = Host::Get().GetDisplay().DevicePixelScale(*this);
     const QSize pixels = (size() * scale).toSize().expandedTo({1, 1});
     auto* node = pOld ? static_cast<QSGImageNode*>(pOld) : window()->createImageNode();
     if (!pOld || _stale || pixels != _drawnPixels) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace Quillon {
 
@@ -25,6 +26,10 @@ public:
     qreal Height() const { return _pixels.height() / PixelScale(); }
     bool IsPortrait() const { return _pixels.height() >= _pixels.width(); }
     qreal PixelScale() const { return std::min(_pixels.width(), _pixels.height()) / SHORT_SIDE; }
+    /// The device's pixels in one canvas unit, where an item paints pixels of its own.
+    qreal DevicePixelScale(const QQuickItem& pItem) const {
+        return PixelScale() * pItem.window()->effectiveDevicePixelRatio();
+    }
 
     void Resize(QSizeF pPixels) {
         _pixels = pPixels.expandedTo({1, 1});

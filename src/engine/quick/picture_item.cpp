@@ -118,7 +118,7 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* pOld, UpdatePaintNodeData*) {
         return nullptr;
     }
     const QRectF shown = SpriteArea() & boundingRect();
-    const qreal scale = Host::Get().GetDisplay().PixelScale() * window()->effectiveDevicePixelRatio() * _sharpness;
+    const qreal scale = Host::Get().GetDisplay().DevicePixelScale(*this) * _sharpness;
     const QSize pixels =
         (shown.size() * scale).toSize().expandedTo({1, 1}).boundedTo({MOST_PIXELS_A_SIDE, MOST_PIXELS_A_SIDE});
 
