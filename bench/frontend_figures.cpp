@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "support/figures.h"
 #include "support/home.h"
 
@@ -18,8 +19,8 @@ TEST(Figures, MenuPresses) {
         app.Draw();
         resident = std::max(resident, Figure::ResidentMebibytes());
     };
-    const auto playFor = [&](float pSeconds) {
-        for (int frames = RoundToInt(pSeconds * 60); frames > 0; --frames)
+    const auto playFor = [&](double pSeconds) {
+        for (const double end = Time::SinceStart() + pSeconds; Time::SinceStart() < end;)
             frame();
     };
     app.AdvanceUntil([&] {
