@@ -36,6 +36,7 @@ struct DataManager::Draft {
     std::optional<UserList> users = {};
     ParentDataModelPtr parent = {};
     TeacherDataModelPtr teacher = {};
+    bool deleted = false;
 };
 
 DataManager::DataManager() : _store(Files::DataFolder()), _teams(Files::DataFolder()) {}
@@ -71,7 +72,7 @@ bool DataManager::InOneSave(const Action& pRequests) {
     const auto endDraft = qScopeGuard([this] { _draft.reset(); });
     pRequests();
 
-    if (!_draft->users && !_draft->parent && !_draft->teacher)
+    if (!_draft->users && !_draft->parent && !_draft->teacher && !_draft->deleted)
         return true;
     if (_draft->users && !_draft->users->empty())
         _draft->document.Put(*_draft->users);
@@ -127,17 +128,17 @@ void DataManager::SetTeacherData(const TeacherDataModelPtr& pTeacher) {
     InOneSave([&] { _draft->teacher = pTeacher; });
 }
 
-void DataManager::DeleteAllUserData() {
+bool DataManager::DeleteAllUserData() {
     const bool saved = InOneSave([this] {
+        if (!_draft->document.Has(StoreDocument::USERS))
+            return;
         _draft->users.reset();
         _draft->document.Delete(StoreDocument::USERS);
-        ChangeParent([](ParentDataModel& pParent) {
-            pParent.ChildData.clear();
-            Edits::CompleteChildren(pParent);
-        });
+        _draft->deleted = true;
     });
     if (saved)
         ClearActivePlayer();
+    return saved;
 }
 
 void DataManager::ChangeUsers(const std::function<void(UserList&)>& pChange) {

@@ -75,8 +75,9 @@ public:
     void SetUserData(const UserDataPtr& pUser);
     void SetParentData(const ParentDataModelPtr& pParent);
     void SetTeacherData(const TeacherDataModelPtr& pTeacher);
-    /// Deletes the profiles and the children's records. The parent's account and the teacher's data stay.
-    void DeleteAllUserData();
+    /// Deletes the profiles. The children's records, with their class links and outboxes, stay, as do the parent's
+    /// account and the teacher's data. False if the deletion could not be saved.
+    bool DeleteAllUserData();
 
     // Load one key, change it and save it.
     void ChangeUsers(const std::function<void(UserList&)>& pChange);

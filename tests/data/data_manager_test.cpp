@@ -76,19 +76,28 @@ TEST_F(Requests, AHistoryChangeLeavesTheGameInProgressAlone) {
     EXPECT_TRUE(Player().GetUser()->ActivityData.empty());
 }
 
-TEST_F(Requests, DeletingAllResetsTheChildrenAndKeepsTheGrownUps) {
+TEST_F(Requests, DeletingAllDeletesTheProfilesAndNothingElse) {
     Start({.users = Sample::SixPlayers(NOW), .parent = Sample::Parent(), .teacher = Sample::Teacher()});
     Play(0);
     AddActivity(0, NOW);
     Link(0, "CLASS");
+    const ParentDataModel before = *Stored().parent;
     SendNotification(DATA_MANAGER_DELETE_ALL_USER_DATA);
     Player().Save();
 
-    EXPECT_THAT(StoreText(), testing::Not(testing::AnyOf(testing::HasSubstr("\"Users\""), testing::HasSubstr("CLASS"),
-                                                         testing::HasSubstr("squats"))));
-    EXPECT_EQ(Parent().ChildData.size(), 6);
-    EXPECT_EQ(Stored().parent->Passcode, Sample::PASSCODE);
+    EXPECT_THAT(StoreText(), testing::Not(testing::HasSubstr("\"Users\"")));
+    const ParentDataModel after = *Stored().parent;
+    EXPECT_EQ(after.Passcode, Sample::PASSCODE);
+    EXPECT_EQ(after.ChildData[0].UserId, before.ChildData[0].UserId);
+    EXPECT_THAT(after.ChildData[0].Groups, ElementsAre("CLASS"));
+    EXPECT_EQ(after.ChildData[0].CachedActivities.size(), 1);
     EXPECT_EQ(Stored().teacher->Groups.size(), 3);
+
+    // With no profiles there is nothing to delete, and the file is not written.
+    const auto written = std::filesystem::last_write_time(Folder() / StoreFile::NAME);
+    std::filesystem::last_write_time(Folder() / StoreFile::NAME, written - std::chrono::hours(1));
+    SendNotification(DATA_MANAGER_DELETE_ALL_USER_DATA);
+    EXPECT_EQ(std::filesystem::last_write_time(Folder() / StoreFile::NAME), written - std::chrono::hours(1));
 }
 
 TEST_F(Requests, ATransferCarriesTheProfilesAndNothingElse) {

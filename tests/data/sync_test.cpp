@@ -219,14 +219,15 @@ TEST_F(Sync, AnEditMadeWhileAnUpdateIsUnderWayIsSentToo) {
     EXPECT_FALSE(Stored().teacher->Groups.at(0).Updated);
 }
 
-TEST_F(Sync, ADeletedChildsQueuedDataIsNotSent) {
+TEST_F(Sync, WorkOfDeletedPlayersIsStillSent) {
     Start({.users = {Sample::NewPlayer(0)}, .parent = Sample::Parent()});
     for (int count = 0; count < 5; ++count)
         AddActivity(0, NOW);
     Rig().AdvanceUntil([&] { return Parent().ChildData[0].CachedActivities.size() < 5; });
     SendNotification(DATA_MANAGER_DELETE_ALL_USER_DATA);
     Finish();
-    EXPECT_LT(Sent().size(), 5);
+    EXPECT_EQ(Sent().size(), 5);
+    EXPECT_THAT(Stored().parent->ChildData[0].CachedActivities, testing::IsEmpty());
 }
 
 class CreationListener final : public Mediator {
@@ -239,12 +240,12 @@ public:
     std::optional<std::string> answer;
 };
 
-TEST_F(Sync, CreatingAGroupNeedsAnIdAndNoRefusal) {
+TEST_F(Sync, CreatingAGroupNeedsAnAnswerOf200WithAGroupId) {
     Start();
     const auto listener = MakeMediator<CreationListener>(Remote());
     const std::pair<Reply, const char*> cases[] = {
         {{200, R"({"group":{"group_id":"G"}})"}, "G"},
-        {{200, R"({"success":false,"group":{"group_id":"G"}})"}, "failed"},
+        {{200, R"({"success":false,"message":"failed","group":{"group_id":"G"}})"}, "G"},
         {{200, R"({"success":true,"group":{}})"}, "failed"},
         {{200, "oops"}, "failed"},
         {{201, R"({"group":{"group_id":"G"}})"}, "failed"},

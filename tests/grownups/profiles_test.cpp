@@ -103,7 +103,7 @@ TEST_F(Profiles, TheChildPageRenamesOnSaveOnlyAndRemovesLinks) {
     EXPECT_TRUE(app.Shows("<b>Zoë</b> & Co"));
 }
 
-TEST_F(Profiles, DeletingAllForgetsTheChildrenButKeepsTheParentAndTheTeacher) {
+TEST_F(Profiles, DeletingAllForgetsThePlayersButKeepsTheParentTheClassLinksAndTheTeacher) {
     Link("K7PQ01", {0});
     app.Press("Delete data");
     app.Press("Keep them");
@@ -114,8 +114,7 @@ TEST_F(Profiles, DeletingAllForgetsTheChildrenButKeepsTheParentAndTheTeacher) {
     EXPECT_FALSE(app.Player().GetUser());
     const Sample::Store stored = app.Stored();
     EXPECT_THAT(stored.users, IsEmpty());
-    EXPECT_THAT(stored.parent->ChildData.at(0).Groups, IsEmpty());
-    EXPECT_EQ(stored.parent->ChildData.at(0).Nickname, "");
+    EXPECT_THAT(stored.parent->ChildData.at(0).Groups, ElementsAre("K7PQ01"));
     EXPECT_EQ(stored.teacher->Groups.size(), 1u);
 
     app.WaitForPopup(PopupName::PopupFtux_ViewUserSelect);

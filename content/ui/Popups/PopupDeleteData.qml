@@ -7,11 +7,11 @@ PopupFrame {
 
     Label {
         width: parent.width
-        text: "Every player on this device will be lost for good, with their costumes, points, history, plans and class links. Workouts not yet sent to a class are lost too."
+        text: "Every player on this device will be deleted for good, with their costumes, points, history and plans."
     }
     Label {
         width: parent.width
-        text: "Your passcode and any teacher groups stay."
+        text: "Your passcode and any teacher groups stay. So do the class links: a new player in the same place joins the same class. Workouts not yet sent to a class are still sent."
     }
     ButtonRow {
         Button {

@@ -38,10 +38,6 @@ TeacherDataModelPtr CurrentTeacher() {
     return proxy ? proxy->TeacherData() : std::make_shared<TeacherDataModel>();
 }
 
-bool HasChild(const std::string& pUserId) {
-    return std::ranges::count(CurrentParent()->ChildData, pUserId, &ChildDataModel::UserId) > 0;
-}
-
 std::optional<Http::Request> GetRequest(KinetraRequest pType, std::string pData, const std::string& pUserId,
                                         const std::string& pGroupId) {
     const std::optional<std::string> url = RequestUtils::GetRequestURL(pType, pUserId, pGroupId);
@@ -207,16 +203,12 @@ void RemoteDataManager::OnProcessingComplete() {
 void RemoteDataManager::Queue(KinetraRequest pType, std::string pData, const std::string& pUserId,
                               const std::string& pGroupId, Completion pOnComplete) {
     if (auto request = GetRequest(pType, std::move(pData), pUserId, pGroupId))
-        _queuedRequests.push_back({std::move(*request), std::move(pOnComplete), pUserId});
+        _queuedRequests.push_back({std::move(*request), std::move(pOnComplete)});
     else
         Log::Warning("A request was not sent, because its code or id cannot be part of an address");
 }
 
 void RemoteDataManager::ProcessRequestQueue(Step pOnDone) {
-    // What was queued for a child who has been deleted since is not sent.
-    while (!_queuedRequests.empty() && !_queuedRequests.front().userId.empty() &&
-           !HasChild(_queuedRequests.front().userId))
-        _queuedRequests.pop_front();
     if (_queuedRequests.empty()) {
         (this->*pOnDone)();
         return;

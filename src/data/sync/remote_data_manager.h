@@ -31,8 +31,6 @@ private:
     struct KinetraRequestWrapper {
         Http::Request request;
         Completion onComplete;
-        /// The child whose data it carries, if any.
-        std::string userId;
         int attempts = 0;
     };
 

@@ -35,10 +35,7 @@ struct Keys<CreateGroupResponse::Group> {
 
 template <>
 struct Keys<CreateGroupResponse> {
-    static void Visit(auto& pResponse, auto&& pVisit) {
-        pVisit("success", pResponse.success);
-        pVisit("group", pResponse.group);
-    }
+    static void Visit(auto& pResponse, auto&& pVisit) { pVisit("group", pResponse.group); }
 };
 
 } // namespace Quillon::Kinetra::RecordJson
@@ -119,7 +116,7 @@ std::string AddUserAssessmentRequest(const CachedAssessmentData& pAssessment) {
 }
 
 bool CreateGroupResponse::Succeeded() const {
-    return success != false && RequestUtils::IsSafeSegment(group.group_id);
+    return RequestUtils::IsSafeSegment(group.group_id);
 }
 
 std::optional<GetGroupDataResponse> ReadGetGroupDataResponse(std::string_view pText) {

@@ -36,10 +36,10 @@ struct CreateGroupResponse {
         std::string group_id;
     };
 
-    std::optional<bool> success;
     Group group;
 
-    /// Unless the answer says otherwise, with a group id that can be part of an address.
+    /// With a group id that can be part of an address. What the answer says of its success does not count: the
+    /// group exists, and a second try would make another.
     bool Succeeded() const;
 };
 
