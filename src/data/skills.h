@@ -2,6 +2,9 @@
 
 #include "data/define_keys.h"
 
+#include <optional>
+#include <vector>
+
 namespace Quillon::Kinetra {
 
 struct Skill {
@@ -15,6 +18,23 @@ struct UserSkills {
     Skill Balance;
     Skill Strength;
 };
+
+/// How progress makes levels. The results screen levels a skill up after a game, and a profile saved in between is
+/// levelled up when it is read.
+namespace SkillRules {
+
+/// The progress that makes a level, and the most that is carried past one.
+inline constexpr int LEVEL_PROGRESS = 100;
+inline constexpr int MAX_CARRIED_PROGRESS = 75;
+/// Levels up to this one bring a new dance.
+inline constexpr int LAST_DANCE_LEVEL = 5;
+
+/// Turns a hundred points of progress into a level, at most one at a time. False if there are not that many.
+bool LevelUp(int& pLevel, int& pProgress);
+/// A celebration that pOwned lacks, chosen at random; none when it has them all.
+std::optional<int> NewDance(const std::vector<int>& pOwned);
+
+} // namespace SkillRules
 
 namespace AchievementHelper {
 

@@ -100,6 +100,32 @@ TEST_F(Requests, DeletingAllDeletesTheProfilesAndNothingElse) {
     EXPECT_EQ(std::filesystem::last_write_time(Folder() / StoreFile::NAME), written - std::chrono::hours(1));
 }
 
+// The results screen saves a game's progress before it levels a skill up.
+TEST_F(Requests, AProfileSavedBeforeItsLevelUpIsLevelledUpOnLoadAndOnImport) {
+    const UserDataPtr saved = Sample::NewPlayer(0);
+    saved->SpeedLevel = 2;
+    saved->SpeedProgress = 130;
+    saved->StrengthLevel = 7;
+    saved->StrengthProgress = 250;
+    saved->UnlockedCelebrationsList = {3, 13};
+    Start({.users = {saved, Sample::NewPlayer(1)}, .parent = Sample::Parent()});
+    const auto levelledUp = [](const UserData& pUser) {
+        EXPECT_EQ(pUser.SpeedLevel, 3);
+        EXPECT_EQ(pUser.SpeedProgress, 30);
+        EXPECT_EQ(pUser.StrengthLevel, 8);
+        EXPECT_EQ(pUser.StrengthProgress, 75);
+        // Level 3 brings a new dance, as it does on the results screen; level 8 does not.
+        EXPECT_EQ(pUser.UnlockedCelebrationsList->size(), 3);
+    };
+    levelledUp(*DataManager::Instance().LoadUsers().at(0));
+
+    const std::string transfer = DataManager::Instance().GetExportData();
+    SendNotification(DATA_MANAGER_DELETE_ALL_USER_DATA);
+    ASSERT_TRUE(DataManager::Instance().SetImportData(transfer));
+    ASSERT_EQ(Stored().users.size(), 2);
+    levelledUp(*Stored().users.at(0));
+}
+
 TEST_F(Requests, ATransferCarriesTheProfilesAndNothingElse) {
     Start({.users = Sample::SixPlayers(NOW), .parent = Sample::Parent(), .teacher = Sample::Teacher()});
     const std::string before = StoreText();

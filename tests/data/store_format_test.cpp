@@ -1,5 +1,6 @@
 #include "data/data_fixture.h"
 
+#include "data/store/profile_check.h"
 #include "data/store/transfer.h"
 
 #include <QTimeZone>
@@ -105,37 +106,30 @@ TEST_F(StoreFormat, BrokenUtf8InANameDoesNotSpoilTheFile) {
     EXPECT_EQ(StoreDocument::Parse(Wrapped("Users", ValueText(UserList{user}))).Users().at(0)->Nickname, "Zo\uFFFD");
 }
 
-TEST_F(StoreFormat, OnlySoundTransferStringsAreAccepted) {
+TEST_F(StoreFormat, TransferStringsThatCanBeReadAreAcceptedAndMended) {
     const auto users = [](std::string_view pList) { return Hex("~" + Wrapped("Users", pList)); };
     const std::string good = users(R"([{"Index":5}])");
-    for (const std::string& text : {good, good + "F", " " + good.substr(0, 7) + "\r\n\u00A0" + good.substr(7)})
-        EXPECT_TRUE(Transfer::Decode(text)) << text;
+    // Values that no screen can show are mended as a load mends them.
+    for (const std::string& text :
+         {good, good + "F", " " + good.substr(0, 7) + "\r\n\u00A0" + good.substr(7), users("[{},{}]"),
+          users(R"([{"Index":7},{"Index":1}])"), users(R"([{"Outfit":"../Ninja"}])"), users(R"([{"SkinTone":"red"}])"),
+          users(R"([{"OwnedOutfitsString":"0:52"}])"), users(R"([{"NewOutfitsString":"x"}])"),
+          users(R"([{"CurrentSelectedCelebration":17}])"), users(R"([{"CurrentSelectedBackground":16}])"),
+          users(R"([{"LootTarget":-1}])"), users(R"([{"Game3":9}])"), users(R"([{"ActivityData":[{"workout":9}]}])")}) {
+        const std::optional<UserList> decoded = Transfer::Decode(text);
+        ASSERT_TRUE(decoded) << text;
+        EXPECT_EQ(decoded->size(), 1) << text;
+        UserData copy = *decoded->at(0);
+        EXPECT_FALSE(MendProfile(copy)) << text;
+    }
 
-    for (const std::string& text : {std::string(),
-                                    std::string("7E"),
-                                    "ZZ" + good,
-                                    good.substr(2),
-                                    good.substr(0, good.size() - 2),
-                                    good + "7D",
-                                    Hex("~" + Wrapped("ParentData", "{}")),
-                                    Hex(R"(~{"Users":{"value":[{}]},"ParentData":{"value":{"Passcode":"1"}}})"),
-                                    Hex(R"(~{"Users":{"value":[{}]},"Users":{"value":[{}]}})"),
-                                    users("[]"),
-                                    users("[null]"),
-                                    users("[{},{}]"),
-                                    users(R"([{"Index":6}])"),
-                                    users(R"([{"Index":-1}])"),
-                                    users(R"([{"Index":4294967296}])"),
-                                    users(R"([{"Outfit":"../Ninja"}])"),
-                                    users(R"([{"SkinTone":"red"}])"),
-                                    users(R"([{"OwnedOutfitsString":"0:52"}])"),
-                                    users(R"([{"NewOutfitsString":"x"}])"),
-                                    users(R"([{"CurrentSelectedCelebration":17}])"),
-                                    users(R"([{"CurrentSelectedBackground":16}])"),
-                                    users(R"([{"LootTarget":-1}])"),
-                                    users(R"([{"Game3":9}])"),
-                                    users(R"([{"ActivityData":[{"workout":9}]}])"),
-                                    users(std::string(50'000, '[') + std::string(50'000, ']'))})
+    for (const std::string& text :
+         {std::string(), std::string("7E"), "ZZ" + good, good.substr(2), good.substr(0, good.size() - 2), good + "7D",
+          Hex("~" + Wrapped("ParentData", "{}")),
+          Hex(R"(~{"Users":{"value":[{}]},"ParentData":{"value":{"Passcode":"1"}}})"),
+          Hex(R"(~{"Users":{"value":[{}]},"Users":{"value":[{}]}})"), users("[]"), users("[null]"),
+          users(R"([{"Index":6}])"), users(R"([{"Index":-1}])"), users(R"([{"Index":4294967296}])"),
+          users(R"([{"Index":1},{"Game3":"9"}])"), users(std::string(50'000, '[') + std::string(50'000, ']'))})
         EXPECT_FALSE(Transfer::Decode(text)) << QByteArray::fromHex(text.c_str()).left(120).toStdString();
 }
 

@@ -1,6 +1,7 @@
 #include "data/store/profile_check.h"
 
 #include "data/id_list.h"
+#include "data/skills.h"
 #include "engine/core/log.h"
 #include "frame/constants.h"
 
@@ -14,12 +15,12 @@ namespace {
 
 /// Far above any real count, and low enough that adding to it cannot overflow.
 constexpr int MAX_COUNT = 1'000'000'000;
-constexpr int MAX_SKILL_PROGRESS = 100;
 constexpr int WORKOUT_COUNT = static_cast<int>(Defines::Workouts::MAX);
 
 class Mender {
 public:
     bool Changed() const { return _changed; }
+    void Changed(bool pChanged) { _changed |= pChanged; }
 
     void Clamp(std::initializer_list<int*> pValues, int pMax) {
         for (int* value : pValues) {
@@ -88,13 +89,31 @@ void MendLooks(Mender& pMend, UserData& pUser) {
     pMend.Index(pUser.CurrentSelectedBackground, Defines::AvatarBackground::MAX);
 }
 
+/// Progress of a level or more was saved by the results screen before it levelled the skill up.
+void MendSkill(Mender& pMend, UserData& pUser, int& pLevel, int& pProgress) {
+    pMend.Clamp({&pLevel}, MAX_COUNT - 1);
+    pMend.Clamp({&pProgress}, MAX_COUNT);
+    if (!SkillRules::LevelUp(pLevel, pProgress))
+        return;
+    pMend.Changed(true);
+    if (pLevel > SkillRules::LAST_DANCE_LEVEL)
+        return;
+    std::vector<int>& owned = pUser.UnlockedCelebrationsList
+                                  ? *pUser.UnlockedCelebrationsList
+                                  : pUser.UnlockedCelebrationsList.emplace(Constants::DEFAULT_CELEBRATIONS);
+    if (const std::optional<int> dance = SkillRules::NewDance(owned))
+        owned.push_back(*dance);
+}
+
 void MendProgress(Mender& pMend, UserData& pUser) {
     pMend.Clamp({&pUser.Game1, &pUser.Game2, &pUser.Game3, &pUser.Game1Shown, &pUser.Game2Shown, &pUser.Game3Shown},
                 Constants::CHALLENGE_DIFFICULTY);
-    pMend.Clamp({&pUser.SpeedProgress, &pUser.BalanceProgress, &pUser.StrengthProgress}, MAX_SKILL_PROGRESS);
-    pMend.Clamp({&pUser.HighScoreGame1, &pUser.HighScoreGame2, &pUser.HighScoreGame3, &pUser.ScoreTotal,
-                 &pUser.LootTarget, &pUser.SpeedLevel, &pUser.BalanceLevel, &pUser.StrengthLevel},
-                MAX_COUNT);
+    MendSkill(pMend, pUser, pUser.SpeedLevel, pUser.SpeedProgress);
+    MendSkill(pMend, pUser, pUser.BalanceLevel, pUser.BalanceProgress);
+    MendSkill(pMend, pUser, pUser.StrengthLevel, pUser.StrengthProgress);
+    pMend.Clamp(
+        {&pUser.HighScoreGame1, &pUser.HighScoreGame2, &pUser.HighScoreGame3, &pUser.ScoreTotal, &pUser.LootTarget},
+        MAX_COUNT);
     pMend.Clamp({&pUser.Total_Jumps, &pUser.Total_Coins, &pUser.Total_Distance, &pUser.Total_Steps,
                  &pUser.Total_TAG_Played, &pUser.Total_RLGL_Played, &pUser.Total_Catch_Played,
                  &pUser.Total_Workouts_Completed, &pUser.Total_Daily_Workouts_Completed,

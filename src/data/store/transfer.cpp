@@ -24,11 +24,6 @@ std::optional<std::string> FromHex(std::string_view pText) {
     return QByteArray::fromHex(digits).toStdString();
 }
 
-bool AreShowable(UserList& pUsers) {
-    return !pUsers.empty() && DropUnreachable(pUsers) == 0 &&
-           std::ranges::all_of(pUsers, [](const UserDataPtr& pUser) { return !MendProfile(*pUser); });
-}
-
 } // namespace
 
 std::string Encode(const StoreDocument& pStore) {
@@ -45,8 +40,10 @@ std::optional<UserList> Decode(std::string_view pText) {
     if (!document.IsWhole() || document.Keys().size() != 1)
         return std::nullopt;
     try {
+        // Mended as a load would mend them, since the export sent them as they were stored.
         UserList users = document.Users();
-        return AreShowable(users) ? std::optional(std::move(users)) : std::nullopt;
+        MendLoadedProfiles(users);
+        return users.empty() ? std::nullopt : std::optional(std::move(users));
     } catch (const RecordJson::FormatError&) {
         return std::nullopt;
     }

@@ -8,8 +8,9 @@ namespace Quillon::Kinetra::Transfer {
 /// Empty when the store has no profiles.
 std::string Encode(const StoreDocument& pStore);
 
-/// None unless the text holds one to six profiles, in distinct slots, that the screens can show, and nothing else.
-/// White space is ignored, since mail programs wrap long lines, and so is an odd last digit.
+/// None unless the text is an exported store that holds only readable profiles, at least one of them in a slot.
+/// The profiles are mended as a load mends them. White space is ignored, since mail programs wrap long lines, and so
+/// is an odd last digit.
 std::optional<UserList> Decode(std::string_view pText);
 
 } // namespace Quillon::Kinetra::Transfer

@@ -1,8 +1,6 @@
 #include "games/results/skill_progression.h"
 
-#include "data/defines.h"
-#include "engine/core/random.h"
-#include "shared/skills/skill_meter.h"
+#include "data/skills.h"
 
 namespace Quillon::Kinetra {
 
@@ -17,21 +15,12 @@ int SkillTrack::Earned(const GameInfo& pGame, int pScore) const {
 }
 
 bool SkillTrack::TryLevelUp(UserData& pUser) const {
-    if (pUser.*progress < SkillMeter::LEVEL_PROGRESS)
-        return false;
-    ++(pUser.*level);
-    pUser.*progress = std::min(pUser.*progress - SkillMeter::LEVEL_PROGRESS, SkillMeter::MAX_CARRIED_PROGRESS);
-    return true;
+    return SkillRules::LevelUp(pUser.*level, pUser.*progress);
 }
 
 void UnlockNewDance(UserProxy& pUser) {
-    const std::vector<int> owned = pUser.UnlockedCelebrationsList();
-    std::vector<int> candidates;
-    for (int id = 0; id < std::ssize(Defines::AvatarCelebrations); ++id)
-        if (std::ranges::count(owned, id) == 0)
-            candidates.push_back(id);
-    if (!candidates.empty())
-        pUser.UnlockCelebration(Random::Pick(candidates));
+    if (const std::optional<int> dance = SkillRules::NewDance(pUser.UnlockedCelebrationsList()))
+        pUser.UnlockCelebration(*dance);
 }
 
 } // namespace Quillon::Kinetra

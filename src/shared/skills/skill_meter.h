@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/skills.h"
 #include "engine/ui/widgets.h"
 
 namespace Quillon::Kinetra {
@@ -8,11 +9,9 @@ namespace Quillon::Kinetra {
 class SkillMeter final : public Component {
 public:
     static constexpr float ANIMATE_IN_SPEED = 0.75f;
-    /// The progress that makes a level, and the most that is carried past one.
-    static constexpr int LEVEL_PROGRESS = 100;
-    static constexpr int MAX_CARRIED_PROGRESS = 75;
-    /// Levels up to this one bring a new dance.
-    static constexpr int LAST_DANCE_LEVEL = 5;
+    static constexpr int LEVEL_PROGRESS = SkillRules::LEVEL_PROGRESS;
+    static constexpr int MAX_CARRIED_PROGRESS = SkillRules::MAX_CARRIED_PROGRESS;
+    static constexpr int LAST_DANCE_LEVEL = SkillRules::LAST_DANCE_LEVEL;
 
     void SetInfo(int pSkillCurrentProgress, std::string_view pSkillName, int pSkillLevel, int pSkillIncreaseAmount,
                  float pFillTime, bool pAnimateBalls);
