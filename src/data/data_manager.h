@@ -84,6 +84,9 @@ public:
     void ChangeParent(const std::function<void(ParentDataModel&)>& pChange);
     void ChangeTeacher(const std::function<void(TeacherDataModel&)>& pChange);
 
+    /// Where the store was last kept aside for damage since this was last asked, if it was.
+    std::optional<std::filesystem::path> TakeDamagedCopy() { return _store.TakeDamagedCopy(); }
+
     /// The transfer string; empty when there are no profiles.
     std::string GetExportData();
     /// Replaces all profiles. False, with nothing changed, for a text that is not a sound transfer string.

@@ -73,29 +73,40 @@ TEST_F(Durability, AFullDiskLosesNothing) {
     EXPECT_EQ(Stored().users.at(1)->Total_Coins, 500);
 }
 
-TEST_F(Durability, ADamagedStoreIsKeptAsideAndItsSoundKeysAreUsed) {
+TEST_F(Durability, ADamagedStoreIsKeptAsideAndLosesOnlyWhatIsDamaged) {
     Sample::Seed(Folder(),
                  {.users = Sample::SixPlayers(NOW), .parent = Sample::Parent(), .teacher = Sample::Teacher()});
     const std::string sound = StoreText();
-    std::string wrongShape = sound;
-    wrongShape.replace(wrongShape.find("\"Index\":0"), 9, "\"Index\":[]");
+    const auto damaged = [&](std::string_view pPart, std::string_view pBy) {
+        std::string text = sound;
+        return text.replace(text.find(pPart), pPart.size(), pBy);
+    };
     const struct {
         std::string text;
         size_t users;
         bool registered;
-    } cases[] = {{"", 0, false},
-                 {"\xFF\xFE not JSON", 0, false},
-                 {sound.substr(0, sound.size() - 20), 6, true},
-                 {wrongShape, 0, true}};
+        size_t groups;
+    } cases[] = {{"", 0, false, 0},
+                 {"\xFF\xFE not JSON", 0, false, 0},
+                 {sound.substr(0, sound.size() - 20), 6, true, 0},
+                 {damaged("\"Index\":0", "\"Index\":[]"), 5, true, 3},
+                 {damaged("\"UserIndex\":2", "\"UserIndex\":\"2\""), 6, true, 3},
+                 {damaged("\"Zipcode\":\"", "\"Zipcode\":7,\"Was\":\""), 6, false, 3},
+                 {damaged("\"Name\":\"", "\"Name\":7,\"Was\":\""), 6, true, 2}};
 
     int number = 0;
-    for (const auto& [text, users, registered] : cases) {
+    for (const auto& [text, users, registered, groups] : cases) {
+        SCOPED_TRACE(number);
         std::ofstream(Folder() / StoreFile::NAME) << text;
         Rig().ExpectError("damaged");
         Rig().Restart();
         EXPECT_EQ(Stored().users.size(), users);
         EXPECT_EQ(Parent().Initialized, registered);
-        EXPECT_EQ(Files::Read(Folder() / fmt::format("store.damaged-{}.json", ++number)), text);
+        EXPECT_EQ(Parent().ChildData.size(), 6);
+        EXPECT_EQ(Teacher().TeacherData()->Groups.size(), groups);
+        const std::filesystem::path aside = Folder() / fmt::format("store.damaged-{}.json", ++number);
+        EXPECT_EQ(Files::Read(aside), text);
+        EXPECT_EQ(DataManager::Instance().TakeDamagedCopy(), aside);
         EXPECT_FALSE(Logged(Sample::PASSCODE));
     }
 }

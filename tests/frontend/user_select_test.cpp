@@ -1,9 +1,13 @@
+#include "data/store/store_file.h"
 #include "data/user_proxy.h"
+#include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "frame/bus/mediator.h"
 #include "frame/constants.h"
 #include "shared/user_selection_tokens.h"
 #include "support/app.h"
+
+#include <fstream>
 
 namespace Quillon::Kinetra {
 namespace {
@@ -24,6 +28,31 @@ TEST(UserSelect, AnEmptyDeviceGetsTheTourOnceAndNoSettings) {
     app.WaitForView(ViewName::ViewTeamSelect);
     EXPECT_EQ(app.Player().GetIndex(), 3);
     EXPECT_TRUE(app.Stored().users.empty());
+}
+
+TEST(UserSelect, AfterDamageTheGrownUpsAreToldWhereTheDamagedCopyIsKept) {
+    App app({.users = {Sample::NewPlayer(0), Sample::NewPlayer(1)}, .parent = Sample::Parent()});
+    const std::filesystem::path store = app.DataFolder() / StoreFile::NAME;
+    std::string text = Files::Read(store).value();
+    text.replace(text.find("\"Index\":0"), 9, "\"Index\":[]");
+    std::ofstream(store) << text;
+    app.ExpectError("damaged");
+    app.Restart();
+
+    app.WaitForView(ViewName::ViewUserSelect);
+    app.WaitForPopup(PopupName::PopupModal);
+    EXPECT_TRUE(app.Shows("SOME SAVED DATA COULD NOT BE READ"));
+    EXPECT_TRUE(app.Shows((app.DataFolder() / "store.damaged-1.json").string()));
+    app.Press("Okay");
+    EXPECT_EQ(app.TopPopup(), PopupName::NONE);
+    EXPECT_TRUE(app.Find("New player, player 1"));
+    EXPECT_TRUE(app.Find("Continue as player 2"));
+    EXPECT_TRUE(app.Stored().parent->Initialized);
+
+    // Once told, not again.
+    app.Open(ViewName::ViewUserSelect);
+    app.Advance(1);
+    EXPECT_EQ(app.TopPopup(), PopupName::NONE);
 }
 
 TEST(UserSelect, SavedProfilesKeepTheirSlotsAndLeadOnFromWhereTheyStopped) {

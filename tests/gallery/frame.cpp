@@ -1,7 +1,10 @@
 #include "support/gallery.h"
 
+#include "data/store/store_file.h"
 #include "frame/popups/popup_modal.h"
 #include "frame/widgets/loading_spinner.h"
+
+#include <fstream>
 
 namespace Quillon::Kinetra {
 
@@ -32,6 +35,15 @@ TEST(Gallery, Frame) {
     app.Open(std::make_shared<PopupModalToken>(PopupName::PopupForcedUpdate, nullptr, false,
                                                "Please update the app to keep playing", "", "OK"));
     Shoot(app, "PopupForcedUpdate");
+}
+
+TEST(Gallery, DamagedData) {
+    App app({.users = Sample::SixPlayers(App::StartTime()), .parent = Sample::Parent()});
+    std::ofstream(app.DataFolder() / StoreFile::NAME) << "{\"Users\":";
+    app.ExpectError("damaged");
+    app.Restart();
+    app.WaitForPopup(PopupName::PopupModal);
+    Shoot(app, "PopupModal-damaged-data");
 }
 
 } // namespace

@@ -43,7 +43,7 @@ bool StoreFile::Write(const StoreDocument& pDocument) {
     return true;
 }
 
-bool StoreFile::MoveAside() const {
+bool StoreFile::MoveAside() {
     std::error_code error;
     std::filesystem::path aside;
     int number = 1;
@@ -52,6 +52,8 @@ bool StoreFile::MoveAside() const {
     } while (std::filesystem::exists(aside, error));
 
     std::filesystem::rename(_path, aside, error);
+    if (!error)
+        _damagedCopy = aside;
     RDebug::LogError(error ? fmt::format("The store is damaged and cannot be moved aside: {}", error.message())
                            : fmt::format("The store is damaged. It is kept as {}", aside.filename().string()));
     return !error;

@@ -18,10 +18,14 @@ public:
     /// A failure is logged and leaves the old file.
     bool Write(const StoreDocument& pDocument);
 
+    /// Where the last damaged file has been kept since this was last asked, if anywhere.
+    std::optional<std::filesystem::path> TakeDamagedCopy() { return std::exchange(_damagedCopy, std::nullopt); }
+
 private:
-    bool MoveAside() const;
+    bool MoveAside();
 
     std::filesystem::path _path;
+    std::optional<std::filesystem::path> _damagedCopy;
     /// The text last checked or written, which need not be checked again.
     std::optional<std::string> _soundText;
 };

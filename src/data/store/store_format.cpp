@@ -62,6 +62,26 @@ private:
     size_t _at = 0;
 };
 
+using RecordJson::Reader;
+using Json = Reader::Json;
+
+/// Leaves out the elements of a list that cannot be read as T. Anything but a list stays as it is.
+template <class T>
+void KeepReadable(Json& pList) {
+    if (!pList.is_array())
+        return;
+    Json kept = Json::array();
+    for (Json& element : pList) {
+        try {
+            T probe{};
+            Reader::Read(element, probe);
+            kept.push_back(std::move(element));
+        } catch (const RecordJson::FormatError&) {
+        }
+    }
+    pList = std::move(kept);
+}
+
 void GrantStartingLists(UserData& pUser) {
     if (!pUser.UnlockedCelebrationsList) {
         pUser.CurrentSelectedCelebration = Random::Pick(Constants::DEFAULT_CELEBRATIONS);
@@ -122,7 +142,6 @@ StoreDocument StoreDocument::Only(std::string_view pKey) const {
 
 template <class T>
 T StoreDocument::Decode(std::string_view pKey) const {
-    using RecordJson::Reader;
     T value{};
     if (const auto entry = std::ranges::find(_entries, pKey, &Entry::key); entry != _entries.end()) {
         const Reader::Json json = Reader::Parse(entry->text);
@@ -132,19 +151,43 @@ T StoreDocument::Decode(std::string_view pKey) const {
     return value;
 }
 
+template <class T>
+bool StoreDocument::Salvage(std::string_view pKey, const std::function<void(Json&)>& pKeepReadable) {
+    const auto entry = std::ranges::find(_entries, pKey, &Entry::key);
+    if (entry == _entries.end())
+        return false;
+    try {
+        Decode<T>(pKey);
+        return false;
+    } catch (const RecordJson::FormatError&) {
+    }
+    try {
+        Json json = Reader::Parse(entry->text);
+        Reader::Expect(json.is_object() && json.contains("value"), "a value");
+        Json& value = json["value"];
+        if (!value.is_null())
+            pKeepReadable(value);
+        T salvaged{};
+        Reader::Member(json, "value", salvaged);
+        Put(salvaged);
+    } catch (const RecordJson::FormatError&) {
+        Delete(pKey);
+    }
+    return true;
+}
+
 bool StoreDocument::DropUnreadable() {
-    const size_t count = _entries.size();
-    const auto check = [this](std::string_view pKey, auto pDecode) {
-        try {
-            (this->*pDecode)();
-        } catch (const RecordJson::FormatError&) {
-            Delete(pKey);
-        }
-    };
-    check(USERS, &StoreDocument::Users);
-    check(PARENT_DATA, &StoreDocument::ParentData);
-    check(TEACHER_DATA, &StoreDocument::TeacherData);
-    bool dropped = _entries.size() != count;
+    bool dropped = Salvage<UserList>(USERS, [](Json& pUsers) { KeepReadable<UserData>(pUsers); });
+    dropped |= Salvage<ParentDataModel>(PARENT_DATA, [](Json& pParent) {
+        if (pParent.is_object() && pParent.contains("ChildData"))
+            KeepReadable<ChildDataModel>(pParent["ChildData"]);
+    });
+    dropped |= Salvage<TeacherDataModel>(TEACHER_DATA, [](Json& pTeacher) {
+        if (pTeacher.is_object() && pTeacher.contains("Groups"))
+            KeepReadable<TeacherGroupDataModel>(pTeacher["Groups"]);
+        if (pTeacher.is_object() && pTeacher.contains("GroupsToDelete"))
+            KeepReadable<std::string>(pTeacher["GroupsToDelete"]);
+    });
     // A profile that no slot can hold is damage too, so that the file as it was is kept.
     if (Has(USERS)) {
         UserList users = Users();

@@ -2,6 +2,9 @@
 
 #include "data/records.h"
 
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,7 +31,8 @@ public:
     void Delete(std::string_view pKey);
     /// The same document with no key but one.
     StoreDocument Only(std::string_view pKey) const;
-    /// Deletes the keys that cannot be decoded, and says whether there were any.
+    /// Leaves out what cannot be decoded: each profile, child record or group that does not read, and a key that does
+    /// not read without them. Says whether there was any.
     bool DropUnreadable();
 
     /// A missing key gives an empty value. These throw RecordJson::FormatError.
@@ -49,6 +53,10 @@ private:
 
     template <class T>
     T Decode(std::string_view pKey) const;
+    /// Of a key that does not decode, keeps what pKeepReadable leaves of its value if that decodes; else deletes it.
+    /// Says whether the key did not decode.
+    template <class T>
+    bool Salvage(std::string_view pKey, const std::function<void(nlohmann::json&)>& pKeepReadable);
     void PutText(std::string_view pKey, std::string_view pType, std::string_view pValue);
 
     std::vector<Entry> _entries;

@@ -1,6 +1,8 @@
 #include "frontend/user_select/view_user_select.h"
 
+#include "data/data_manager.h"
 #include "data/user_proxy.h"
+#include "frame/popups/popup_modal.h"
 #include "frontend/user_select/temp_players.h"
 #include "shared/sound_choices.h"
 #include "shared/user_selection_tokens.h"
@@ -44,6 +46,18 @@ void ViewUserSelectMediator::BeginFirstRun() {
     RequestPopup(PopupName::PopupFtux_ViewUserSelect);
 }
 
+void ViewUserSelectMediator::TellOfDamagedData() {
+    const std::optional<std::filesystem::path> copy = DataManager::Instance().TakeDamagedCopy();
+    if (!copy)
+        return;
+    RequestPopup(std::make_shared<PopupModalToken>(
+        PopupName::PopupModal, nullptr, false, "SOME SAVED DATA COULD NOT BE READ",
+        fmt::format("Part of what this device had saved for the players or grown-ups was damaged and could not be "
+                    "read. Everything that could be read has been kept. The damaged file is kept as {}",
+                    copy->string()),
+        "Okay"));
+}
+
 void ViewUserSelectMediator::SelectUser(const UserDataPtr& pUser) {
     PlaySound("ButtonClick");
     GetUserProxy()->SetUser(pUser);
@@ -64,6 +78,7 @@ void ViewUserSelect::OnStart() {
     Mediator::PlayMusic("MainWithCrowdAmbient");
     _awaitingProfiles = true;
     GetMediator().RequestData();
+    GetMediator().TellOfDamagedData();
 }
 
 void ViewUserSelect::UpdateUserSelections(const UserList& pUsers) {

@@ -13,6 +13,8 @@ public:
 
     void RequestData();
     void BeginFirstRun();
+    /// Tells the grown-ups once if saved data could not be read, and where the damaged file is kept.
+    void TellOfDamagedData();
     void SelectUser(const UserDataPtr& pUser);
 
 private:
