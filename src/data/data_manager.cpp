@@ -66,8 +66,10 @@ bool DataManager::InOneSave(const Action& pRequests) {
     }
 
     std::optional<StoreDocument> document = _store.Read();
-    if (!document)
+    if (!document) {
+        ++_failedSaves;
         return false;
+    }
     _draft = std::make_unique<Draft>(Draft{std::move(*document)});
     const auto endDraft = qScopeGuard([this] { _draft.reset(); });
     pRequests();
@@ -80,10 +82,19 @@ bool DataManager::InOneSave(const Action& pRequests) {
         _draft->document.Put(*_draft->parent);
     if (_draft->teacher)
         _draft->document.Put(*_draft->teacher);
-    if (!_store.Write(_draft->document))
+    if (!_store.Write(_draft->document)) {
+        ++_failedSaves;
         return false;
+    }
     Publish(*_draft);
     return true;
+}
+
+bool DataManager::Saves(const Action& pRequests) {
+    const Handle<DataManager> manager = *s_Instance;
+    const int failed = manager ? manager->_failedSaves : 0;
+    pRequests();
+    return !manager || manager->_failedSaves == failed;
 }
 
 void DataManager::Publish(const Draft& pSaved) {

@@ -66,6 +66,9 @@ public:
 
     /// Commits all the requests that pRequests sends together, or none of them. False if they could not be saved.
     bool InOneSave(const Action& pRequests);
+    /// Runs pRequests, which send requests to the data manager, and says whether all that they changed was saved.
+    /// For the screens that must not show as done what the disk did not take.
+    static bool Saves(const Action& pRequests);
 
     // Each load makes new records, which belong to the caller.
     UserList LoadUsers();
@@ -103,6 +106,7 @@ private:
     TeamDatabase _teams;
     /// The changes of the save in progress.
     std::unique_ptr<Draft> _draft;
+    int _failedSaves = 0;
 };
 
 } // namespace Quillon::Kinetra

@@ -1,5 +1,6 @@
 #include "data/parent_proxy.h"
 
+#include "data/data_manager.h"
 #include "data/store/edits.h"
 #include "frame/notifications.h"
 
@@ -10,9 +11,11 @@ bool ParentProxy::IsLinked(int pUserIndex) const {
     return child && !child->Groups.empty();
 }
 
-void ParentProxy::Save(ParentDataModelPtr pModel) {
-    SendNotification(Notifications::DATA_MANAGER_SET_PARENT_DATA, pModel);
+bool ParentProxy::Save(ParentDataModelPtr pModel) {
+    if (!DataManager::Saves([&] { SendNotification(Notifications::DATA_MANAGER_SET_PARENT_DATA, pModel); }))
+        return false;
     _parentData = std::move(pModel);
+    return true;
 }
 
 } // namespace Quillon::Kinetra

@@ -16,8 +16,8 @@ public:
     /// Whether the child in that slot is linked to any teacher's group.
     bool IsLinked(int pUserIndex) const;
 
-    void Save() { Save(_parentData); }
-    void Save(ParentDataModelPtr pModel);
+    /// Makes the record the current one if it could be saved, and says whether it could.
+    [[nodiscard]] bool Save(ParentDataModelPtr pModel);
 
 private:
     ParentDataModelPtr _parentData;

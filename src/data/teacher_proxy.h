@@ -17,10 +17,11 @@ public:
     const std::optional<TeacherGroupDataModel>& ActiveGroup() const { return _activeGroup; }
     void SetActiveGroup(std::optional<TeacherGroupDataModel> pGroup) { _activeGroup = std::move(pGroup); }
 
+    // Each says whether it could be saved. If not, nothing changes.
     /// Adds the group, or gives its name and level to the stored one of that code, which keeps its outboxes.
-    void SaveGroupData(const TeacherGroupDataModel& pGroup);
+    [[nodiscard]] bool SaveGroupData(const TeacherGroupDataModel& pGroup);
     /// Removes the group, and queues its deletion on the service.
-    void DeleteGroupData(const TeacherGroupDataModel& pGroup);
+    bool DeleteGroupData(const TeacherGroupDataModel& pGroup);
 
 private:
     TeacherDataModelPtr _teacherData;

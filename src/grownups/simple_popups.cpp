@@ -1,5 +1,7 @@
 #include "grownups/simple_popups.h"
 
+#include <fmt/format.h>
+
 namespace Quillon::Kinetra {
 
 void NoticePopup::OnEnterUse() {
@@ -11,6 +13,11 @@ void QuestionPopup::OnEnterUse() {
     Wire(_yesButton, _yesButton->GetText(), [this] { OnConfirmed(); });
     Wire(_noButton, _noButton->GetText(), [this] { Answer(false); });
     Wire(_closeButton, "Close", [this] { Answer(false); });
+}
+
+std::string CouldNotSave(std::string_view pWhat) {
+    return fmt::format("{}, because this device could not save the change. Make some space on it and try again.",
+                       pWhat);
 }
 
 PopupToken::OnResponse IfConfirmed(const Owner& pOwner, Action pAction) {

@@ -24,6 +24,9 @@ private:
     Bound<Button> _closeButton{this, "closeButton"};
 };
 
+/// What a screen says when the device could not save a change: pWhat is "The group could not be saved" or the like.
+std::string CouldNotSave(std::string_view pWhat);
+
 /// Calls pAction if a QuestionPopup was answered with yes while the owner lives.
 PopupToken::OnResponse IfConfirmed(const Owner& pOwner, Action pAction);
 

@@ -1,10 +1,9 @@
 #include "data/data_fixture.h"
+#include "support/full_disk.h"
 
 #include <sqlite3.h>
 
-#include <csignal>
 #include <fstream>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -14,24 +13,6 @@ namespace {
 
 using Durability = DataFixture;
 namespace fs = std::filesystem;
-
-/// While it lives, no file can grow past a few bytes.
-class FullDisk {
-public:
-    FullDisk() : _oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &_oldLimit);
-        const rlimit limit{100, _oldLimit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_oldLimit);
-        std::signal(SIGXFSZ, _oldHandler);
-    }
-
-private:
-    sighandler_t _oldHandler;
-    rlimit _oldLimit{};
-};
 
 TEST_F(Durability, AProcessKilledWhileSavingLeavesTheOldStateOrTheNew) {
     StoreDocument states[2];

@@ -210,10 +210,10 @@ TEST_F(Sync, ACodeCannotLeaveItsPathSegment) {
 
 TEST_F(Sync, AnEditMadeWhileAnUpdateIsUnderWayIsSentToo) {
     Start({.teacher = Sample::Teacher(1)});
-    Teacher().SaveGroupData({.Name = "FIRST", .Code = CODE, .SchoolLevel = Level::Middle});
+    EXPECT_TRUE(Teacher().SaveGroupData({.Name = "FIRST", .Code = CODE, .SchoolLevel = Level::Middle}));
     SendNotification(REMOTE_DATA_MANAGER_SEND_DATA);
     for (int save = 0; save < 2; ++save)
-        Teacher().SaveGroupData({.Name = "FIRST", .Code = CODE, .SchoolLevel = Level::High});
+        EXPECT_TRUE(Teacher().SaveGroupData({.Name = "FIRST", .Code = CODE, .SchoolLevel = Level::High}));
     Cycle();
     EXPECT_EQ(service.Groups().at(CODE)["type"], "high");
     EXPECT_FALSE(Stored().teacher->Groups.at(0).Updated);

@@ -2,6 +2,7 @@
 
 #include "data/user_proxy.h"
 #include "frame/bus/mediator.h"
+#include "support/full_disk.h"
 
 namespace Quillon::Kinetra {
 
@@ -40,6 +41,13 @@ TEST(Gallery, GrownupsGates) {
     app.Fill("Passcode", "2468");
     app.Fill("Confirm passcode", "2468");
     Shoot(app, "ViewParentDashboardRegistration-error");
+    app.Fill("Email", "parent@example.org");
+    app.ExpectError("could not be saved");
+    {
+        const FullDisk fullDisk;
+        app.Press("Register");
+    }
+    Shoot(app, "ViewParentDashboardRegistration-unsaved");
 
     app.Restart();
     app.Open(PopupName::PopupParentPasscode);
@@ -108,6 +116,12 @@ TEST(Gallery, GrownupsProfiles) {
     app.Press("Delete data");
     app.WaitForPopup(PopupName::PopupDeleteData);
     Shoot(app, "PopupDeleteData");
+    app.ExpectError("could not be saved");
+    {
+        const FullDisk fullDisk;
+        app.Press("Delete all");
+    }
+    Shoot(app, "PopupDeleteData-unsaved");
     app.Press("Keep them");
     app.Press("Transfer data");
     app.WaitForPopup(PopupName::PopupTransferData);
@@ -138,6 +152,15 @@ TEST(Gallery, GrownupsTeacher) {
     app.WaitForPopup(PopupName::PopupDeleteGroup);
     Shoot(app, "PopupDeleteGroup");
     app.Press("Keep it");
+    app.Press("Back");
+    app.Press("Edit ROOM 12 ROCKETS");
+    app.ExpectError("could not be saved");
+    {
+        const FullDisk fullDisk;
+        app.Press("Save");
+    }
+    app.Advance(1);
+    Shoot(app, "ViewTeacherQuickplay-unsaved");
     app.Press("Back");
     app.Press("Link code of TUESDAY GYM CLUB");
     app.WaitForPopup(PopupName::PopupTeacherLinkCode);

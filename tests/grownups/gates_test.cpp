@@ -2,6 +2,7 @@
 #include "data/user_proxy.h"
 #include "frame/bus/mediator.h"
 #include "support/app.h"
+#include "support/full_disk.h"
 
 namespace Quillon::Kinetra {
 namespace {
@@ -66,6 +67,25 @@ TEST_F(Gates, RegistrationRefusesEachBadFieldWithTheFirstMessageAndStoresNothing
         EXPECT_EQ(app.CurrentView(), ViewName::ViewParentDashboardRegistration);
         EXPECT_FALSE(app.Stored().parent->Initialized);
     }
+}
+
+TEST_F(Gates, ARegistrationThatCannotBeSavedSaysSoAndKeepsWhatWasTyped) {
+    app.Open(ViewName::ViewParentDashboardRegistration);
+    FillIn({"ana@example.org", "12345", "2468", "2468"});
+    app.ExpectError("could not be saved");
+    {
+        const FullDisk fullDisk;
+        app.Press("Register");
+    }
+    EXPECT_TRUE(app.Shows("Your details could not be saved"));
+    EXPECT_EQ(app.CurrentView(), ViewName::ViewParentDashboardRegistration);
+    EXPECT_EQ(app.Find("Email")->value, "ana@example.org");
+    EXPECT_FALSE(Mediator::GetParentProxy()->ParentData()->Initialized);
+    EXPECT_FALSE(app.Stored().parent->Initialized);
+
+    app.Press("Register");
+    app.WaitForView(ViewName::ViewParentDashboard);
+    EXPECT_TRUE(app.Stored().parent->Initialized);
 }
 
 TEST(Registration, KeepsTheChildrenAndThePasscodeMustBeTypedAsChosenByEveryHand) {

@@ -1,5 +1,6 @@
 #include "data/user_proxy.h"
 #include "support/app.h"
+#include "support/full_disk.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -124,6 +125,45 @@ TEST_F(Profiles, DeletingAllForgetsThePlayersButKeepsTheParentTheClassLinksAndTh
     app.Press("Sign in");
     app.WaitForView(ViewName::ViewParentDashboard);
     EXPECT_TRUE(app.Shows("No players yet"));
+}
+
+TEST_F(Profiles, ADeletionThatCannotBeSavedSaysSoAndKeepsThePopup) {
+    app.Press("Delete data");
+    app.ExpectError("could not be saved");
+    {
+        const FullDisk fullDisk;
+        app.Press("Delete all");
+    }
+    EXPECT_EQ(app.TopPopup(), PopupName::PopupDeleteData);
+    EXPECT_TRUE(app.Shows("Nothing was deleted"));
+    EXPECT_EQ(app.Stored().users.size(), 2u);
+    app.Press("Delete all");
+    app.WaitForView(ViewName::ViewUserSelect);
+    EXPECT_THAT(app.Stored().users, IsEmpty());
+}
+
+TEST_F(Profiles, ALinkOrANameThatCannotBeSavedSaysSoAndKeepsWhatWasTyped) {
+    app.ExpectError("could not be saved");
+    {
+        const FullDisk fullDisk;
+        Link("K7PQ01", {0});
+    }
+    EXPECT_TRUE(app.Shows("The code could not be saved"));
+    EXPECT_EQ(app.Find("Teacher link code")->value, "K7PQ01");
+    EXPECT_THAT(Groups(0), IsEmpty());
+    EXPECT_FALSE(app.Find("Player 1, linked to a class"));
+
+    app.Press("Player 1");
+    app.WaitForView(ViewName::ViewChildProfileManager);
+    app.Fill("Nickname", "Ada");
+    {
+        const FullDisk fullDisk;
+        app.Press("Save");
+    }
+    EXPECT_TRUE(app.Shows("The name could not be saved"));
+    EXPECT_EQ(app.CurrentView(), ViewName::ViewChildProfileManager);
+    EXPECT_EQ(app.Find("Nickname")->value, "Ada");
+    EXPECT_NE(app.Stored().users.at(0)->Nickname, "Ada");
 }
 
 TEST_F(Profiles, TheTransferStringIsMailedAndCanBeCopied) {

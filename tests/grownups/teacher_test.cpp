@@ -2,6 +2,7 @@
 #include "data/user_proxy.h"
 #include "frame/bus/mediator.h"
 #include "support/app.h"
+#include "support/full_disk.h"
 #include "support/standin_service.h"
 #include "support/tracked_events.h"
 
@@ -142,6 +143,36 @@ TEST_F(Teacher, EverySavedEditReachesTheServiceAndOnlyCaseCountsAsAChange) {
     EXPECT_EQ(service.Groups().at(code)["type"], "high");
 }
 
+TEST_F(Teacher, AnEditOrDeletionThatCannotBeSavedSaysSoAndChangesNothing) {
+    const TeacherGroupDataModel before = Stored().at(0);
+    app.ExpectError("could not be saved");
+    app.Press("Edit ROOM 12 ROCKETS");
+    app.Fill("Group name", "Rockets");
+    {
+        const FullDisk fullDisk;
+        app.Press("Save");
+    }
+    EXPECT_TRUE(app.Shows("The group could not be saved"));
+    EXPECT_EQ(app.Find("Group name")->value, "Rockets");
+    EXPECT_EQ(Proxy().TeacherData()->Groups.at(0).Name, before.Name);
+    EXPECT_EQ(Stored().at(0).Name, before.Name);
+    app.Press("Save");
+    app.WaitFor("Select a Group");
+    EXPECT_EQ(Stored().at(0).Name, "ROCKETS");
+
+    app.Press("Edit ROCKETS");
+    app.Press("Delete");
+    app.WaitForPopup(PopupName::PopupDeleteGroup);
+    {
+        const FullDisk fullDisk;
+        app.Press("Delete");
+    }
+    EXPECT_TRUE(app.Shows("The group could not be deleted"));
+    EXPECT_EQ(Proxy().TeacherData()->Groups.size(), 2u);
+    EXPECT_EQ(Stored().size(), 2u);
+    EXPECT_THAT(app.Stored().teacher->GroupsToDelete, IsEmpty());
+}
+
 TEST_F(Teacher, SkipAndDeletionClearTheActiveGroupAndPlayKeepsTheSelection) {
     EXPECT_FALSE(app.Find("Play")->usable);
 
@@ -179,7 +210,7 @@ TEST_F(Teacher, SkipAndDeletionClearTheActiveGroupAndPlayKeepsTheSelection) {
 }
 
 TEST_F(Teacher, AGroupsNameIsPlainTextAndItsMailIsEncoded) {
-    Proxy().SaveGroupData({.Name = "<I>A&B</I> ?CC=X", .Code = "K7PQ01", .SchoolLevel = Level::Other});
+    EXPECT_TRUE(Proxy().SaveGroupData({.Name = "<I>A&B</I> ?CC=X", .Code = "K7PQ01", .SchoolLevel = Level::Other}));
     app.Open(ViewName::ViewTeacherQuickplay);
     EXPECT_TRUE(app.Find("<I>A&B</I> ?CC=X"));
     app.Press("Link code of <I>A&B</I> ?CC=X");

@@ -11,7 +11,15 @@ PopupFrame {
     }
     Label {
         width: parent.width
-        text: "Your passcode and any teacher groups stay. So do the class links: a new player in the same place joins the same class. Workouts not yet sent to a class are still sent."
+        text: "Your passcode, teacher groups and class links stay. Workouts not yet sent to a class are still sent."
+    }
+    Label {
+        objectName: "errorText"
+        width: parent.width
+        visible: false
+        bold: true
+        color: Theme.error
+        text: "Nothing was deleted: this device could not save the change. Make some space on it and try again."
     }
     ButtonRow {
         Button {

@@ -147,6 +147,12 @@ Item {
                     }
                 }
             }
+            Label {
+                objectName: "saveErrorText"
+                width: parent.width
+                bold: true
+                color: Theme.error
+            }
         }
     }
     LoadingSpinner {

@@ -2,6 +2,7 @@
 
 #include "data/parent_proxy.h"
 #include "grownups/navigation.h"
+#include "grownups/simple_popups.h"
 #include "services/web/links.h"
 #include "services/web/web_view_handler.h"
 
@@ -108,8 +109,11 @@ void ViewParentDashboardRegistration::OnRegisterButtonSelected() {
         return;
 
     ParentProxy& proxy = *Mediator::GetParentProxy();
-    proxy.Save(std::make_shared<ParentDataModel>(
-        ParentDataModel{true, _email.value, _zipcode.value, _passcode.value, proxy.ParentData()->ChildData}));
+    if (!proxy.Save(std::make_shared<ParentDataModel>(
+            ParentDataModel{true, _email.value, _zipcode.value, _passcode.value, proxy.ParentData()->ChildData}))) {
+        ShowErrorText(CouldNotSave("Your details could not be saved"));
+        return;
+    }
     Mediator::RequestLoadView(ViewName::ViewParentDashboard);
 }
 

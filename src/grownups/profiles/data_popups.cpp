@@ -1,12 +1,17 @@
 #include "grownups/profiles/data_popups.h"
 
+#include "data/data_manager.h"
 #include "grownups/mailto.h"
 #include "grownups/navigation.h"
 
 namespace Quillon::Kinetra {
 
 void PopupDeleteData::OnConfirmed() {
-    SendNotification(Notifications::DATA_MANAGER_DELETE_ALL_USER_DATA);
+    if (!DataManager::Saves([] { SendNotification(Notifications::DATA_MANAGER_DELETE_ALL_USER_DATA); })) {
+        _errorText->SetActive(true);
+        ScreenReader::Say(_errorText->GetText(), ScreenReader::Manner::Insist);
+        return;
+    }
     RequestClose();
     ReturnToPlayerSelection();
 }

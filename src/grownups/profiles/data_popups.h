@@ -7,6 +7,8 @@ namespace Quillon::Kinetra {
 /// Asks before all players are deleted, and deletes them.
 class PopupDeleteData final : public QuestionPopup {
     void OnConfirmed() override;
+
+    Bound<Label> _errorText{this, "errorText"};
 };
 
 class PopupTransferData;

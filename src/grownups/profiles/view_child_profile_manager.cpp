@@ -35,15 +35,23 @@ void ViewChildProfileManager::ShowLink() {
 
 void ViewChildProfileManager::OnRemoveTeacherLinkClicked() {
     const auto removeLinks = [this] {
-        SendNotification(Notifications::DATA_MANAGER_CLEAR_ALL_GROUPS_FOR_USER, _user->Index);
+        const bool saved = DataManager::Saves(
+            [this] { SendNotification(Notifications::DATA_MANAGER_CLEAR_ALL_GROUPS_FOR_USER, _user->Index); });
         ShowLink();
+        if (!saved)
+            _nicknameField->ShowError(CouldNotSave("The class link could not be removed"));
     };
     Mediator::RequestPopup(PopupName::PopupRemoveTeacherLink, IfConfirmed(Use(), removeLinks));
 }
 
 void ViewChildProfileManager::OnSavePressed() {
-    SendNotification(Notifications::DATA_MANAGER_UPDATE_USER_NICKNAME,
-                     DataManager::UpdateUserNicknameBody{_user->Index, _nicknameField->GetText()});
+    if (!DataManager::Saves([this] {
+            SendNotification(Notifications::DATA_MANAGER_UPDATE_USER_NICKNAME,
+                             DataManager::UpdateUserNicknameBody{_user->Index, _nicknameField->GetText()});
+        })) {
+        _nicknameField->ShowError(CouldNotSave("The name could not be saved"));
+        return;
+    }
     Mediator::RequestLoadView(ViewName::ViewParentDashboard, _user);
 }
 

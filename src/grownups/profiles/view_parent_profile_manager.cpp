@@ -4,6 +4,7 @@
 #include "data/parent_proxy.h"
 #include "data/sync/request_utils.h"
 #include "engine/core/text.h"
+#include "grownups/simple_popups.h"
 #include "shared/user_selection_tokens.h"
 
 namespace Quillon::Kinetra {
@@ -65,10 +66,16 @@ void ViewParentProfileManager::OnUserSelectClosed(const PopupToken& pToken, cons
     const auto* response = pToken.ResponseBody.As<PopupUserSelectionResponse>();
     if (!response || response->wasCanceled)
         return;
-    for (const UserDataPtr& user : response->selectedUsers)
-        SendNotification(Notifications::DATA_MANAGER_ADD_GROUP_TO_USER,
-                         DataManager::AddGroupToUserBody{user->Index, pTeacherCode});
+    const bool saved = DataManager::Saves([&] {
+        for (const UserDataPtr& user : response->selectedUsers)
+            SendNotification(Notifications::DATA_MANAGER_ADD_GROUP_TO_USER,
+                             DataManager::AddGroupToUserBody{user->Index, pTeacherCode});
+    });
     ShowLinks();
+    if (!saved) {
+        _inputField->SetText(pTeacherCode);
+        _inputField->ShowError(CouldNotSave("The code could not be saved"));
+    }
 }
 
 } // namespace Quillon::Kinetra

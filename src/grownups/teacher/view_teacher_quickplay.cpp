@@ -95,6 +95,7 @@ void ViewTeacherQuickplay::SetToEditGroupState(const TeacherGroupDataModel& pGro
     _groupSchoolLevelDropdown->SetValue(static_cast<int>(pGroup.SchoolLevel));
     ShowCode(*_teacherLinkCodeText, pGroup.Code);
     _deleteGroupButton->SetActive(!pIsNewGroup);
+    ShowSaveError({});
     _showsEditState = true;
     FocusBackButton();
     SetLevelSelectionToErrorState(pGroup.SchoolLevel == Level::Undefined && !pIsNewGroup);
@@ -104,6 +105,13 @@ void ViewTeacherQuickplay::SetLevelSelectionToErrorState(bool pError) {
     _selectGroupLevelErrorText->SetActive(pError);
     if (pError)
         ScreenReader::Focus(_selectGroupLevelErrorText);
+}
+
+void ViewTeacherQuickplay::ShowSaveError(const std::string& pError) {
+    _saveErrorText->SetText(pError);
+    _saveErrorText->SetActive(!pError.empty());
+    if (!pError.empty())
+        ScreenReader::Say(pError, ScreenReader::Manner::Insist);
 }
 
 void ViewTeacherQuickplay::ExitEditMode() {
@@ -146,17 +154,23 @@ void ViewTeacherQuickplay::OnSaveGroupPressed() {
     }
     const std::string typed = _groupNameInputField->GetText();
     const std::string name = typed.empty() ? DefaultName(_editing->Code) : typed;
-    Teacher().SaveGroupData({.Name = Text::Upper(name),
-                             .Code = _editing->Code,
-                             .SchoolLevel = level,
-                             .Updated = name != _editing->Name || level != _editing->SchoolLevel});
+    if (!Teacher().SaveGroupData({.Name = Text::Upper(name),
+                                  .Code = _editing->Code,
+                                  .SchoolLevel = level,
+                                  .Updated = name != _editing->Name || level != _editing->SchoolLevel})) {
+        ShowSaveError(CouldNotSave("The group could not be saved"));
+        return;
+    }
     _unsavedNewGroup = false;
     SetToSelectGroupState();
 }
 
 void ViewTeacherQuickplay::OnDeleteGroupPressed() {
     const auto deleteGroup = [this, group = *_editing] {
-        Teacher().DeleteGroupData(group);
+        if (!Teacher().DeleteGroupData(group)) {
+            ShowSaveError(CouldNotSave("The group could not be deleted"));
+            return;
+        }
         _selectedCode.reset();
         SetToSelectGroupState();
     };

@@ -32,6 +32,8 @@ private:
     void SetToSelectGroupState();
     void SetToEditGroupState(const TeacherGroupDataModel& pGroup, bool pIsNewGroup);
     void SetLevelSelectionToErrorState(bool pError);
+    /// Empty hides it.
+    void ShowSaveError(const std::string& pError);
 
     void OnCreateNewGroupPressed();
     void OnSaveGroupPressed();
@@ -53,6 +55,7 @@ private:
     Bound<Label> _teacherLinkCodeText{this, "teacherLinkCodeText"};
     Bound<Dropdown> _groupSchoolLevelDropdown{this, "groupSchoolLevelDropdown"};
     Bound<Label> _selectGroupLevelErrorText{this, "selectGroupLevelErrorText"};
+    Bound<Label> _saveErrorText{this, "saveErrorText"};
     Bound<Button> _deleteGroupButton{this, "deleteGroupButton"};
     Bound<Button> _saveGroupButton{this, "saveGroupButton"};
 
