@@ -61,13 +61,6 @@ void Writer::Write(int64_t pValue) {
     _text.append(digits.data(), digits.size());
 }
 
-void Writer::Write(const std::string& pValue) {
-    if (pValue.empty())
-        _text += "null";
-    else
-        Quote(pValue);
-}
-
 void Writer::Write(const ClockTime& pValue) {
     _text += '{';
     Member("ticks", ToTicks(pValue));

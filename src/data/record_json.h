@@ -23,13 +23,13 @@ struct FormatError : std::runtime_error {
 template <class Record>
 struct Keys;
 
-/// Marks a text that is written as "" when it is empty. Any other empty text is written as null.
-template <class Text>
-struct NeverNull {
-    Text& text;
+/// Marks a list that is written as null when it is empty, as a list that was never made is.
+template <class List>
+struct NullIfEmpty {
+    List& list;
 };
-template <class Text>
-NeverNull(Text&) -> NeverNull<Text>;
+template <class List>
+NullIfEmpty(List&) -> NullIfEmpty<List>;
 
 int64_t ToTicks(const FileTime& pTime);
 int64_t ToTicks(const ClockTime& pTime);
@@ -45,8 +45,7 @@ public:
     void Write(int pValue) { Write(int64_t{pValue}); }
     void Write(int64_t pValue);
     void Write(double pValue) { fmt::format_to(std::back_inserter(_text), "{}", pValue); }
-    void Write(const std::string& pValue);
-    void Write(NeverNull<const std::string> pValue) { Quote(pValue.text); }
+    void Write(const std::string& pValue) { Quote(pValue); }
     void Write(const FileTime& pValue) { Write(ToTicks(pValue)); }
     void Write(const ClockTime& pValue);
     void Write(const std::map<std::string, int64_t>& pValue);
@@ -62,6 +61,14 @@ public:
                 Write(element);
         }
         _text += ']';
+    }
+
+    template <class T>
+    void Write(NullIfEmpty<const std::vector<T>> pList) {
+        if (pList.list.empty())
+            _text += "null";
+        else
+            Write(pList.list);
     }
 
     template <class T>
@@ -113,7 +120,7 @@ public:
     static void Read(const Json& pJson, float& pValue);
     static void Read(const Json& pJson, double& pValue);
     static void Read(const Json& pJson, std::string& pValue);
-    static void Read(const Json& pJson, NeverNull<std::string> pValue) { Read(pJson, pValue.text); }
+
     static void Read(const Json& pJson, FileTime& pValue);
     static void Read(const Json& pJson, ClockTime& pValue);
     static void Read(const Json& pJson, std::map<std::string, int64_t>& pValue);
@@ -124,6 +131,11 @@ public:
         pList.reserve(pJson.size());
         for (const Json& element : pJson)
             Read(element, pList.emplace_back());
+    }
+
+    template <class T>
+    static void Read(const Json& pJson, NullIfEmpty<std::vector<T>> pList) {
+        Read(pJson, pList.list);
     }
 
     template <class T>

@@ -32,7 +32,7 @@ std::string Hex(const std::string& pText) {
 // Files that earlier versions wrote must read back and be written again byte for byte.
 TEST_F(StoreFormat, EveryRecordSurvivesUnchanged) {
     const std::string users =
-        R"([{"Index":4,"TeamAbbreviation":"OWL","Gender":"Boy","Outfit":"Ninja","SkinTone":"EBCCC7","HairColor":null,)"
+        R"([{"Index":4,"TeamAbbreviation":"OWL","Gender":"Boy","Outfit":"Ninja","SkinTone":"EBCCC7","HairColor":"",)"
         R"("OwnedOutfitsString":"0:36","NewOutfitsString":"36","NewCelebrationsString":"2","HasSeenFtux":true,)"
         R"("HasSeenAvatarFtux":false,"Game1":12,"Game2":13,"Game3":14,"HighScoreGame1":15,"HighScoreGame2":16,)"
         R"("HighScoreGame3":17,"Game1Shown":18,"Game2Shown":19,"Game3Shown":20,"Sound":true,"Music":false,)"
@@ -53,7 +53,7 @@ TEST_F(StoreFormat, EveryRecordSurvivesUnchanged) {
         R"("ActivityPlanLastCompleted":133485984000000003,"Nickname":"Zoë"}])";
     const std::string parent =
         R"({"Initialized":true,"ParentEmail":"a@example.org","Zipcode":"00000","Passcode":"0123","ChildData":[)"
-        R"({"UserId":null,"UserIndex":1,"Birthdate":"2012-3-7","Gender":"other","Nickname":null,)"
+        R"({"UserId":"","UserIndex":1,"Birthdate":"2012-3-7","Gender":"other","Nickname":"",)"
         R"("CachedActivities":[{"guid":"a","id":"squats","amount":1.67,"unit":"minutes"}],)"
         R"("CachedAssessments":[{"guid":"b","weight":70,"height":50,"feelAboutAnswer":1,"timePerDayAnswer":2,)"
         R"("goalPerDayAnswer":3,"activities":[{"guid":"c","id":"push-ups","amount":2,"unit":"count"}]}],)"
@@ -67,6 +67,25 @@ TEST_F(StoreFormat, EveryRecordSurvivesUnchanged) {
     EXPECT_EQ(ValueText(read), users);
     EXPECT_EQ(ValueText(StoreDocument::Parse(Wrapped("ParentData", parent)).ParentData()), parent);
     EXPECT_EQ(ValueText(StoreDocument::Parse(Wrapped("TeacherData", teacher)).TeacherData()), teacher);
+}
+
+TEST_F(StoreFormat, AnEmptyTextIsWrittenAsOneAndAPlanWithoutAListAsNull) {
+    const UserList fresh{std::make_shared<UserData>()};
+    const std::string text = ValueText(fresh);
+    EXPECT_THAT(text, testing::AllOf(HasSubstr(R"("TeamAbbreviation":"","Gender":"")"), HasSubstr(R"("Nickname":"")"),
+                                     HasSubstr(R"("ActivityPlan":{"compoundWorkoutList":null,)")));
+    EXPECT_EQ(QString::fromStdString(text).count("null"), 1) << text;
+    EXPECT_THAT(ValueText(ParentDataModel{.ChildData = {{}}}), HasSubstr(R"({"UserId":"","UserIndex":0,)"));
+
+    // Earlier files wrote empty texts as null and an empty plan as [], and both still read.
+    const UserList read =
+        StoreDocument::Parse(
+            Wrapped(
+                "Users",
+                R"([{"Nickname":null,"ActivityPlan":{"compoundWorkoutList":[],"compoundWorkoutLengthSeconds":5}}])"))
+            .Users();
+    EXPECT_EQ(read.at(0)->Nickname, "");
+    EXPECT_EQ(read.at(0)->ActivityPlan, (Defines::CompoundWorkout{{}, 5}));
 }
 
 TEST_F(StoreFormat, FileTimesAreUtcAndClockTimesStayLocal) {

@@ -34,7 +34,7 @@ struct Keys<FitnessAssessmentDataModel> {
 template <>
 struct Keys<Defines::CompoundWorkout> {
     static void Visit(auto& pPlan, auto&& pVisit) {
-        pVisit("compoundWorkoutList", pPlan.compoundWorkoutList);
+        pVisit("compoundWorkoutList", NullIfEmpty{pPlan.compoundWorkoutList});
         pVisit("compoundWorkoutLengthSeconds", pPlan.compoundWorkoutLengthSeconds);
     }
 };
@@ -171,8 +171,8 @@ struct Keys<ParentDataModel> {
 template <>
 struct Keys<TeacherGroupDataModel> {
     static void Visit(auto& pGroup, auto&& pVisit) {
-        pVisit("Name", NeverNull{pGroup.Name});
-        pVisit("Code", NeverNull{pGroup.Code});
+        pVisit("Name", pGroup.Name);
+        pVisit("Code", pGroup.Code);
         pVisit("SchoolLevel", pGroup.SchoolLevel);
         pVisit("Updated", pGroup.Updated);
         pVisit("CachedActivities", pGroup.CachedActivities);
