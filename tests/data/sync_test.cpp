@@ -82,7 +82,8 @@ TEST_F(Sync, ACycleSendsEveryKindInOrderAndEmptiesTheOutboxes) {
             R"(POST group/K7PQ01/session {"activities":[{"id":"squats","amount":0.33,"unit":"minutes"}]})",
             "DELETE group/OLD", "GET group/K7PQ01",
             R"(POST user/kid/activity {"id":"lunges","amount":0.5,"unit":"minutes"})",
-            R"(POST user/kid/activity {"id":"squats","amount":0.33,"unit":"minutes"})",
+            // The group's 0.33 minutes come down as 19 whole seconds.
+            R"(POST user/kid/activity {"id":"squats","amount":0.32,"unit":"minutes"})",
             R"(POST user/kid/assessment {"weight":70,"height":50,"activities":[{"id":"push-ups","amount":12.0,"unit":"count"},)"
             R"({"id":"plank","amount":1.67,"unit":"minutes"},{"id":"vertical-jump","amount":9.0,"unit":"count"}],)"
             R"("answers":[{"id":"feel-about-excercising","answer":0},{"id":"exercise-time-per-day","answer":1},)"
@@ -103,6 +104,9 @@ TEST_F(Sync, OnlyStatus200CountsAndTheNextCycleComesByItself) {
     EXPECT_THAT(Sent(),
                 ElementsAre("DELETE group/A", "DELETE group/B", "DELETE group/A", "DELETE group/A", "DELETE group/A"));
     EXPECT_THAT(Stored().teacher->GroupsToDelete, ElementsAre("A"));
+    // An answer without an error text is logged by its status.
+    EXPECT_EQ(Logged("HTTP 201"), 4);
+    EXPECT_EQ(std::ranges::count(Rig().logged, ""), 0);
 
     // A trigger takes the place of the timer that was running.
     Rig().Advance(10);
@@ -154,20 +158,23 @@ TEST_F(Sync, LinkedChildrenGetEachRecentActivityOnce) {
     Start({.users = {Sample::NewPlayer(0), Sample::NewPlayer(1)}, .parent = Sample::Parent()});
     Link(0, CODE);
     Link(1, CODE);
-    const std::vector<Json> all = {Activity("lunges", 0.83, 1), Activity("plank", 0.33, 2), Activity("sit-ups", 1, 49)};
+    const std::vector<Json> all = {Activity("lunges", 0.83, 1), Activity("plank", 0.35, 2), Activity("squats", 0.99, 3),
+                                   Activity("sit-ups", 1, 49)};
     Offer(all);
     Cycle();
     EXPECT_EQ(std::ranges::count(Sent(), "GET group/K7PQ01"), 1);
 
-    for (const auto& activities : {{}, all, {all[2]}, all}) {
+    for (const auto& activities : {{}, all, {all[3]}, all}) {
         Offer(activities);
         Cycle();
     }
     for (const UserDataPtr& user : Stored().users) {
         using testing::_;
-        EXPECT_THAT(user->ActivityData, ElementsAre(testing::FieldsAre(_, 50, Workouts::Lunges),
-                                                    testing::FieldsAre(_, 20, Workouts::PushUpWorkout)));
-        EXPECT_EQ(service.Users().at(Parent().ChildData[user->Index].UserId)["activities"].size(), 2);
+        // Minutes are cut to whole seconds, and a float's error does not cut 0.35 minutes to 20 s.
+        EXPECT_THAT(user->ActivityData, ElementsAre(testing::FieldsAre(_, 49, Workouts::Lunges),
+                                                    testing::FieldsAre(_, 21, Workouts::PushUpWorkout),
+                                                    testing::FieldsAre(_, 59, Workouts::Squats)));
+        EXPECT_EQ(service.Users().at(Parent().ChildData[user->Index].UserId)["activities"].size(), 3);
     }
 }
 

@@ -13,10 +13,18 @@ constexpr float MAX_MINUTES = 24 * 60;
 /// The end of the year 9999. The group's time never goes back, so a nonsensical one would stop downloads for good.
 constexpr int64_t LATEST_TIMESTAMP = 253'402'300'799;
 
+/// Minutes come as floats, in which 0.35 is a little less than 0.35.
+constexpr double FLOAT_ERROR = 1e-6;
+
+/// Whole seconds, cut toward zero: 0.99 minutes are 59 s.
+int ToSeconds(float pMinutes) {
+    const double seconds = std::clamp<double>(pMinutes, 0, MAX_MINUTES) * RequestUtils::SECONDS_PER_MINUTE;
+    return static_cast<int>(std::trunc(seconds * (1 + FLOAT_ERROR)));
+}
+
 ChildActivityDataModel ToHistoryEntry(const ActivityResponseObject& pActivity) {
-    const float seconds = std::clamp(pActivity.amount, 0.0f, MAX_MINUTES) * RequestUtils::SECONDS_PER_MINUTE;
-    return {QDateTime::fromSecsSinceEpoch(pActivity.timestamp._seconds, Qt::UTC),
-            static_cast<int>(std::lround(seconds)), RequestUtils::GetWorkoutFromRequestString(pActivity.id)};
+    return {QDateTime::fromSecsSinceEpoch(pActivity.timestamp._seconds, Qt::UTC), ToSeconds(pActivity.amount),
+            RequestUtils::GetWorkoutFromRequestString(pActivity.id)};
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "frame/bus/mediator.h"
 #include "frame/notifications.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 namespace Quillon::Kinetra {
@@ -53,6 +55,13 @@ std::optional<Http::Request> GetRequest(KinetraRequest pType, std::string pData,
     return request;
 }
 
+/// Why a request did not succeed: its error text, or for an answer without one, its status.
+std::string Failure(const Http::Response& pResponse) {
+    if (!pResponse.error.empty())
+        return pResponse.error;
+    return pResponse.status == 0 ? std::string("No answer came") : fmt::format("HTTP {}", pResponse.status);
+}
+
 /// A completion that tells the data manager what has reached the service.
 auto Clears(std::string_view pNotification, DataManager::RemoveCachedDataBody pBody) {
     return [pNotification, body = std::move(pBody)](const Http::Response&) { SendNotification(pNotification, body); };
@@ -87,7 +96,7 @@ auto OnGetGroupDataComplete(std::string pCode) {
 void OnCreateGroupResponse(const Http::Response& pResponse) {
     const auto answer = pResponse.status == HTTP_OK ? ReadCreateGroupResponse(pResponse.body) : std::nullopt;
     if (!answer)
-        Log::Info(pResponse.status == HTTP_OK ? UNREADABLE_ANSWER : pResponse.error.c_str());
+        Log::Info(pResponse.status == HTTP_OK ? UNREADABLE_ANSWER : Failure(pResponse));
     if (answer && answer->Succeeded())
         SendNotification(REMOTE_DATA_MANAGER_GROUP_CREATED, answer->group.group_id);
     else
@@ -219,7 +228,7 @@ void RemoteDataManager::ProcessRequestQueue(Step pOnDone) {
     ++wrapper.attempts;
     Http::Send(*this, wrapper.request, [this, wrapper, pOnDone](const Http::Response& pResponse) {
         if (pResponse.status != HTTP_OK) {
-            Log::Info(pResponse.error);
+            Log::Info(Failure(pResponse));
             if (wrapper.attempts < MAX_ATTEMPTS)
                 _queuedRequests.push_back(wrapper);
         } else if (wrapper.onComplete) {
