@@ -10,6 +10,8 @@ namespace Quillon::Kinetra::Constants {
 
 /// An enumerator's text, in lower case, names the folder of the asset bundles.
 QUILLON_ENUM(Platform, Android, iOS, macOS, Win64, WebGL);
+/// Where an avatar is drawn: in the 3D scene, in 3D inside the UI, or in front of the UI.
+QUILLON_ENUM(CameraLayer, General3D, UI, UIGeneral3D, UIForeground, Particles);
 
 // What every profile owns.
 inline const std::vector<int> DEFAULT_OUTFITS{0, 36, 10, 11, 7, 40};
