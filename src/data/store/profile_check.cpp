@@ -20,7 +20,7 @@ constexpr int WORKOUT_COUNT = static_cast<int>(Defines::Workouts::MAX);
 class Mender {
 public:
     bool Changed() const { return _changed; }
-    void Changed(bool pChanged) { _changed |= pChanged; }
+    void MarkChanged() { _changed = true; }
 
     void Clamp(std::initializer_list<int*> pValues, int pMax) {
         for (int* value : pValues) {
@@ -91,11 +91,11 @@ void MendLooks(Mender& pMend, UserData& pUser) {
 
 /// Progress of a level or more was saved by the results screen before it levelled the skill up.
 void MendSkill(Mender& pMend, UserData& pUser, int& pLevel, int& pProgress) {
-    pMend.Clamp({&pLevel}, MAX_COUNT - 1);
-    pMend.Clamp({&pProgress}, MAX_COUNT);
+    pMend.Clamp({&pLevel, &pProgress}, MAX_COUNT);
     if (!SkillRules::LevelUp(pLevel, pProgress))
         return;
-    pMend.Changed(true);
+    pMend.MarkChanged();
+    pMend.Clamp({&pLevel}, MAX_COUNT);
     if (pLevel > SkillRules::LAST_DANCE_LEVEL)
         return;
     std::vector<int>& owned = pUser.UnlockedCelebrationsList
