@@ -42,7 +42,7 @@ TEST(UserSelect, AfterDamageTheGrownUpsAreToldWhereTheDamagedCopyIsKept) {
     app.WaitForView(ViewName::ViewUserSelect);
     app.WaitForPopup(PopupName::PopupModal);
     EXPECT_TRUE(app.Shows("SOME SAVED DATA COULD NOT BE READ"));
-    EXPECT_TRUE(app.Shows((app.DataFolder() / "store.damaged-1.json").string()));
+    EXPECT_TRUE(app.Shows(fmt::format("kept as store.damaged-1.json in {}", app.DataFolder().string())));
     app.Press("Okay");
     EXPECT_EQ(app.TopPopup(), PopupName::NONE);
     EXPECT_TRUE(app.Find("New player, player 1"));

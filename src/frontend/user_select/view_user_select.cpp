@@ -7,12 +7,22 @@
 #include "shared/sound_choices.h"
 #include "shared/user_selection_tokens.h"
 
+#include <QDir>
+
 namespace Quillon::Kinetra {
 
 namespace {
 
 constexpr float COACH_SIZES_AWAY = 3;
 constexpr float COACH_SLIDE_SECONDS = 0.4f;
+
+/// With "~" for the home folder, so that it fits a narrow screen.
+std::string ShortFolder(const std::filesystem::path& pFolder) {
+    QString folder = QString::fromStdString(pFolder.string());
+    if (const QString home = QDir::homePath(); folder.startsWith(home + '/'))
+        folder.replace(0, home.size(), QStringLiteral("~"));
+    return folder.toStdString();
+}
 
 } // namespace
 
@@ -53,8 +63,8 @@ void ViewUserSelectMediator::TellOfDamagedData() {
     RequestPopup(std::make_shared<PopupModalToken>(
         PopupName::PopupModal, nullptr, false, "SOME SAVED DATA COULD NOT BE READ",
         fmt::format("Part of what this device had saved for the players or grown-ups was damaged and could not be "
-                    "read. Everything that could be read has been kept. The damaged file is kept as {}",
-                    copy->string()),
+                    "read. Everything that could be read has been kept. The damaged file is kept as {} in {}",
+                    copy->filename().string(), ShortFolder(copy->parent_path())),
         "Okay"));
 }
 
