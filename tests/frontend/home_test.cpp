@@ -132,6 +132,21 @@ TEST(Tours, TheHomeTourKeepsItsPageWhenTurnedAndCannotBeSkippedThrough) {
     EXPECT_FALSE(app.Stored().users[0]->HasSeenFtux);
 }
 
+TEST(Tours, EscapeClosesATourWithoutTurningItsPageOrEndingIt) {
+    const UserDataPtr player = Sample::FullPlayer(0, App::StartTime());
+    player->HasSeenFtux = false;
+    App app(Family({player}), {.hand = Hand::Keyboard});
+    app.Become(0).Open(ViewName::ViewHome);
+    app.WaitForPopup(PopupName::PopupFtux_ViewHome);
+    const auto& lines = Defines::FTUX_VO_Callouts.at(Defines::FTUX_View::Home);
+    app.Key(KeyCode::Escape);
+    app.Advance(1);
+    EXPECT_EQ(app.TopPopup(), PopupName::NONE);
+    EXPECT_FALSE(app.Shows(lines[1]));
+    EXPECT_EQ(app.CurrentView(), ViewName::ViewHome);
+    EXPECT_FALSE(app.Stored().users[0]->HasSeenFtux);
+}
+
 TEST(Tours, TheShortTourEndsTheFirstRunItself) {
     const UserDataPtr player = Sample::NewPlayer();
     player->HasSeenFtux = false;

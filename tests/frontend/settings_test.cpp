@@ -53,6 +53,11 @@ TEST(Settings, OpensWithoutATeamAndGivesTheCoachBack) {
     EXPECT_FALSE(hud.IsCoachActive());
     app.Press("Okay");
     EXPECT_TRUE(hud.IsCoachActive());
+
+    app.Press("Settings");
+    EXPECT_FALSE(hud.IsCoachActive());
+    app.Key(KeyCode::Escape);
+    EXPECT_TRUE(hud.IsCoachActive());
 }
 
 TEST(Settings, LeavingTheAvatarRoomThroughThemIsReported) {
