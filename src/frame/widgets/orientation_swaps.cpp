@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "frame/widgets/buttons.h"
+#include "frame/widgets/template_parts.h"
 
 namespace Quillon::Kinetra {
 
@@ -17,18 +18,28 @@ SceneObject* FindNear(const SceneObject& pObject, std::string_view pName) {
 
 } // namespace
 
-void OrientationLayoutSwap::OnStart() {
-    _portraitTrans = FindNear(Object(), _portraitName.Get());
-    _landscapeTrans = FindNear(Object(), _landscapeName.Get());
+// The whole template is there before its components are made.
+void OrientationLayoutSwap::OnCreated() {
+    _portraitTrans = FindReference(_portraitName);
+    _landscapeTrans = FindReference(_landscapeName);
+    if (!_portraitTrans || !_landscapeTrans)
+        SetEnabled(false);
+}
+
+Handle<SceneObject> OrientationLayoutSwap::FindReference(const Property<std::string>& pName) const {
+    SceneObject* reference = FindNear(Object(), pName.Get());
+    if (!reference)
+        ReportMissingPart(Object(), pName.Get().empty() ? "(none)" : pName.Get(), "OrientationLayoutSwap");
+    return reference;
 }
 
 void OrientationLayoutSwap::OnUpdate(float) {
     const float ratio = static_cast<float>(Screen::Height()) / Screen::Width();
-    if (std::exchange(_lastRatio, ratio) == ratio)
+    const Handle<SceneObject>& reference = ratio > 1 ? _portraitTrans : _landscapeTrans;
+    if (std::exchange(_lastRatio, ratio) == ratio || !reference)
         return;
-    const SceneObject& reference = ratio > 1 ? *_portraitTrans : *_landscapeTrans;
-    Object().SetSize(reference.Size());
-    Object().DockTo(&reference);
+    Object().SetSize(reference->Size());
+    Object().DockTo(reference.Get());
 }
 
 void OrientationNavigationSwap::OnStart() {
