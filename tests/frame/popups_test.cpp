@@ -64,6 +64,13 @@ TEST_F(Popups, EscapeClosesAQuestionWithoutAnAnswerWhateverItsButtons) {
         EXPECT_FALSE(token->ResponseBody.HasValue());
     }
     EXPECT_THAT(answers, ElementsAre(Response{-1}, Response{-1}, Response{-1}));
+
+    // It reaches every open popup.
+    app.Open(Ask("First?"));
+    app.Open(Ask("Second?", false, "No"));
+    app.Key(KeyCode::Escape);
+    app.AdvanceUntil([&] { return open.empty(); });
+    EXPECT_EQ(answers.size(), 5u);
 }
 
 TEST_F(Popups, APopupAnswersOnceHoweverSlowlyItLeaves) {
