@@ -126,13 +126,19 @@ TEST_F(Widgets, LayoutAndNavigationFollowTheScreenAsItTurns) {
     EXPECT_EQ(swapped.GetNavigation().down->Object().Name(), "other");
 
     app.ExpectError("the template Sample has no part 'nowhere', which OrientationLayoutSwap on 'lost' needs");
-    SceneObject& lost = *Make(R"(Item { Item { objectName: "lost"; width: 50; height: 60
-            property var components: ["OrientationLayoutSwap"]
-            property string portraitTrans: "nowhere"; property string landscapeTrans: "nowhere" } })")
+    app.ExpectError("the template Sample gives 'lost' 2 names for navigation, where it takes 4");
+    app.ExpectError("the template Sample has no part 'away', which OrientationNavigationSwap on 'lost' needs");
+    SceneObject& lost = *Make(R"(Item { Button { objectName: "lost"; width: 50; height: 60
+            property var components: ["OrientationLayoutSwap", "OrientationNavigationSwap"]
+            property string portraitTrans: "nowhere"; property string landscapeTrans: "nowhere"
+            property var portraitNavigation: ["", ""]; property var landscapeNavigation: ["away", "", "", ""] } })")
                              .FindChild("lost");
-    app.Turn();
-    app.Advance(0.1f);
-    EXPECT_EQ(lost.Size(), (Vec2{50, 60}));
+    for (int turn = 0; turn < 2; ++turn) {
+        app.Turn();
+        app.Advance(0.1f);
+        EXPECT_EQ(lost.Size(), (Vec2{50, 60}));
+        EXPECT_FALSE(lost.GetComponent<Selectable>()->GetNavigation().up);
+    }
 }
 
 TEST_F(Widgets, AMovedObjectGoesWithItsViewAndMarginsNeverAddUp) {

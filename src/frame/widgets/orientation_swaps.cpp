@@ -8,6 +8,8 @@ namespace Quillon::Kinetra {
 
 namespace {
 
+constexpr size_t DIRECTIONS = 4;
+
 /// Searches ever wider around an object.
 SceneObject* FindNear(const SceneObject& pObject, std::string_view pName) {
     for (const SceneObject* around = pObject.Parent(); around && !pName.empty(); around = around->Parent())
@@ -42,6 +44,22 @@ void OrientationLayoutSwap::OnUpdate(float) {
     Object().DockTo(reference.Get());
 }
 
+void OrientationNavigationSwap::OnCreated() {
+    Check(_portraitNavigation);
+    Check(_landscapeNavigation);
+}
+
+void OrientationNavigationSwap::Check(const Property<std::vector<std::string>>& pNavigation) const {
+    const std::vector<std::string> names = pNavigation;
+    if (!names.empty() && names.size() != DIRECTIONS)
+        ReportTemplateFault(Object(), fmt::format("gives '{}' {} names for navigation, where it takes {}: up, down, "
+                                                  "left and right",
+                                                  Object().Name(), names.size(), DIRECTIONS));
+    for (const std::string& name : names)
+        if (!name.empty() && !FindNear(Object(), name))
+            ReportMissingPart(Object(), name, "OrientationNavigationSwap");
+}
+
 void OrientationNavigationSwap::OnStart() {
     SetOrientationNavigation(OrientationManager::Orientation());
     OrientationManager::OrientationChanged().Add(*this, [this](auto pNew) { SetOrientationNavigation(pNew); });
@@ -54,7 +72,8 @@ void OrientationNavigationSwap::SetOrientationNavigation(DeviceOrientation pOrie
         SceneObject* object = FindNear(Object(), names.at(pDirection));
         return object ? &object->GetOrAddComponent<Selectable>() : nullptr;
     };
-    if (names.empty())
+    // A wrong number of names has been reported.
+    if (names.size() != DIRECTIONS)
         SetAutomaticNavigation(_selectable);
     else
         SetExplicitNavigation(_selectable, target(0), target(1), target(2), target(3));

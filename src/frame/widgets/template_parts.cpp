@@ -19,9 +19,13 @@ const SceneObject& TemplateRoot(const SceneObject& pObject) {
 
 } // namespace
 
+void ReportTemplateFault(const SceneObject& pObject, std::string_view pFault) {
+    Log::Error(fmt::format("the template {} {}", TemplateRoot(pObject).Name(), pFault));
+}
+
 void ReportMissingPart(const SceneObject& pObject, std::string_view pPart, std::string_view pComponent) {
-    Log::Error(fmt::format("the template {} has no part '{}', which {} on '{}' needs", TemplateRoot(pObject).Name(),
-                           pPart, pComponent, pObject.Name()));
+    ReportTemplateFault(pObject,
+                        fmt::format("has no part '{}', which {} on '{}' needs", pPart, pComponent, pObject.Name()));
 }
 
 } // namespace Quillon::Kinetra
