@@ -1,5 +1,6 @@
 #include "probes.h"
 
+#include "frame/popups/ftux_token.h"
 #include "frame/popups/popup_modal.h"
 
 namespace Quillon::Kinetra {
@@ -118,7 +119,8 @@ TEST_F(Popups, AfterTheNoticeTheLastRequestOpensAndThoseThatWaitForAnAnswer) {
             std::make_shared<PopupModalToken>(PopupName::PopupModal, nullptr, false, pQuestion, "", "Yes"));
     };
     TopBar::Get().isNotificationActive = true;
-    const std::vector tokens{Ask("1"), untold("2"), Ask("3"), untold("4")};
+    const std::vector tokens{Ask("1"), PopupTokenPtr(std::make_shared<PopupFTUX_Token>(PopupName::PopupFtux, [] {})),
+                             untold("2"), Ask("3"), untold("4")};
     for (const auto& token : tokens)
         Mediator::RequestPopup(token);
     app.Advance(1);
@@ -129,7 +131,7 @@ TEST_F(Popups, AfterTheNoticeTheLastRequestOpensAndThoseThatWaitForAnAnswer) {
     std::vector<PopupTokenPtr> opened;
     for (const auto& popup : open)
         opened.push_back(popup->Token());
-    EXPECT_THAT(opened, ElementsAre(tokens[0], tokens[2], tokens[3]));
+    EXPECT_THAT(opened, ElementsAre(tokens[0], tokens[1], tokens[3], tokens[4]));
 
     SendNotification(Notifications::POPUP_MANAGER_REQUEST_CLOSE_POPUPS_ALL_EXCEPT_TOP);
     ASSERT_EQ(open.size(), 1u);

@@ -1,6 +1,7 @@
 #include "frame/popups/popup_manager.h"
 
 #include "engine/core/clock.h"
+#include "frame/popups/ftux_token.h"
 #include "frame/rdebug.h"
 #include "frame/top_bar.h"
 
@@ -19,9 +20,10 @@ bool IsPreload(const PopupToken& pToken) {
 }
 
 /// Whether a request that waits for the achievement notice may give way to a later one: not when its requester waits
-/// for an answer, nor when it shows a reward.
+/// for an answer or a tour's end, nor when it shows a reward.
 bool MayGiveWay(const PopupToken& pToken) {
-    return !pToken.ResponseCallback() && pToken.GetPopupName() != PopupName::PopupLootBox;
+    const auto* tour = dynamic_cast<const PopupFTUX_Token*>(&pToken);
+    return !pToken.ResponseCallback() && !(tour && tour->Callback) && pToken.GetPopupName() != PopupName::PopupLootBox;
 }
 
 } // namespace
