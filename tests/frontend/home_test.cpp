@@ -112,6 +112,14 @@ TEST(MyProfile, ShowsTheActivePlayerAndItsPanelsReturnAfterTheSettings) {
         app.Press("Close");
         EXPECT_TRUE(app.Find("View All Achievements")) << detour;
     }
+    for (const std::string_view detour : {"", "Accessibility"}) {
+        app.Press("Settings");
+        if (!detour.empty())
+            app.Press(detour);
+        app.Key(KeyCode::Escape);
+        app.Advance(1);
+        EXPECT_TRUE(app.Find("View All Achievements")) << "Escape after " << detour;
+    }
 }
 
 TEST(Tours, TheHomeTourKeepsItsPageWhenTurnedAndCannotBeSkippedThrough) {

@@ -54,10 +54,15 @@ TEST(Settings, OpensWithoutATeamAndGivesTheCoachBack) {
     app.Press("Okay");
     EXPECT_TRUE(hud.IsCoachActive());
 
-    app.Press("Settings");
-    EXPECT_FALSE(hud.IsCoachActive());
-    app.Key(KeyCode::Escape);
-    EXPECT_TRUE(hud.IsCoachActive());
+    for (const bool viaHelp : {false, true}) {
+        app.Press("Settings");
+        if (viaHelp)
+            app.Press("Accessibility");
+        EXPECT_FALSE(hud.IsCoachActive());
+        app.Key(KeyCode::Escape);
+        app.Advance(1);
+        EXPECT_TRUE(hud.IsCoachActive()) << viaHelp;
+    }
 }
 
 TEST(Settings, LeavingTheAvatarRoomThroughThemIsReported) {
