@@ -4,8 +4,8 @@
 
 namespace Quillon::Kinetra {
 
-/// Tells something. Both of its buttons answer with nothing.
-class NoticePopup : public Popup {
+/// Tells something. It answers with nothing however it closes.
+class NoticePopup : public AnsweringPopup {
     void OnEnterUse() override;
 
     Bound<Button> _okayButton{this, "okayButton"};

@@ -4,8 +4,8 @@
 
 namespace Quillon::Kinetra {
 
-/// A popup that only tells something. Either of its buttons answers, with no body.
-class PopupNotice final : public Popup {
+/// A popup that only tells something. It answers with no body however it closes.
+class PopupNotice final : public AnsweringPopup {
     void OnEnterUse() override {
         Wire(_continueButton, _continueButton->GetText(), [this] { Answer(); });
         Wire(_closeButton, "Close", [this] { Answer(); });

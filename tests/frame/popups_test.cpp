@@ -1,5 +1,6 @@
 #include "probes.h"
 
+#include "frame/popups/ftux_token.h"
 #include "frame/popups/popup_modal.h"
 
 namespace Quillon::Kinetra {
@@ -56,13 +57,21 @@ TEST_F(Popups, OnlyTheNewestBlackoutDimsAndTheFocusReturns) {
     EXPECT_TRUE(app.Find("Play")->focused);
 }
 
-TEST_F(Popups, EscapeActsAsTheCloseOrCancelOrOnlyButton) {
+TEST_F(Popups, EscapeClosesAQuestionWithoutAnAnswerWhateverItsButtons) {
     for (const auto& token : {Ask("?", true, "No"), Ask("?", false, "No"), Ask("?")}) {
         app.Open(token);
         app.Key(KeyCode::Escape);
         EXPECT_TRUE(open.empty());
+        EXPECT_FALSE(token->ResponseBody.HasValue());
     }
-    EXPECT_THAT(answers, ElementsAre(Response::Close, Response::Negative, Response::Positive));
+    EXPECT_THAT(answers, ElementsAre(Response{-1}, Response{-1}, Response{-1}));
+
+    // It reaches every open popup.
+    app.Open(Ask("First?"));
+    app.Open(Ask("Second?", false, "No"));
+    app.Key(KeyCode::Escape);
+    app.AdvanceUntil([&] { return open.empty(); });
+    EXPECT_EQ(answers.size(), 5u);
 }
 
 TEST_F(Popups, APopupAnswersOnceHoweverSlowlyItLeaves) {
@@ -70,7 +79,7 @@ TEST_F(Popups, APopupAnswersOnceHoweverSlowlyItLeaves) {
                R"(PopupFrame { closable: false; Button { objectName: "okay"; text: "Okay" } })");
     Templates::Register<SlowPopup>("PopupPause");
     app.Open(std::make_shared<PopupToken>(PopupName::PopupPause, Note()));
-    app.Key(KeyCode::Escape);
+    app.Press("Okay");
     app.Key(KeyCode::Escape);
     open.at(0)->Answer(Response::Close);
     SendNotification(Notifications::POPUP_MANAGER_REQUEST_CLOSE_POPUPS_ALL);
@@ -104,9 +113,14 @@ TEST_F(Popups, AMissingTemplateLeavesNoBlackout) {
     EXPECT_TRUE(pressed);
 }
 
-TEST_F(Popups, RequestsDuringTheNoticeAllOpenAfterItInOrder) {
+TEST_F(Popups, AfterTheNoticeTheLastRequestOpensAndThoseThatWaitForAnAnswer) {
+    const auto untold = [](std::string pQuestion) {
+        return PopupTokenPtr(
+            std::make_shared<PopupModalToken>(PopupName::PopupModal, nullptr, false, pQuestion, "", "Yes"));
+    };
     TopBar::Get().isNotificationActive = true;
-    const std::vector tokens{Ask("1"), Ask("2"), Ask("3")};
+    const std::vector tokens{Ask("1"), PopupTokenPtr(std::make_shared<PopupFTUX_Token>(PopupName::PopupFtux, [] {})),
+                             untold("2"), Ask("3"), untold("4")};
     for (const auto& token : tokens)
         Mediator::RequestPopup(token);
     app.Advance(1);
@@ -114,8 +128,10 @@ TEST_F(Popups, RequestsDuringTheNoticeAllOpenAfterItInOrder) {
     TopBar::Get().isNotificationActive = false;
     TopBar::Get().OnNotificationClosed();
     app.Advance(0.1f);
-    ASSERT_EQ(open.size(), tokens.size());
-    EXPECT_EQ(open[2]->Token(), tokens[2]);
+    std::vector<PopupTokenPtr> opened;
+    for (const auto& popup : open)
+        opened.push_back(popup->Token());
+    EXPECT_THAT(opened, ElementsAre(tokens[0], tokens[1], tokens[3], tokens[4]));
 
     SendNotification(Notifications::POPUP_MANAGER_REQUEST_CLOSE_POPUPS_ALL_EXCEPT_TOP);
     ASSERT_EQ(open.size(), 1u);

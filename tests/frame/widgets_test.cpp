@@ -53,6 +53,43 @@ TEST_F(Widgets, TilesArePagedAndTheOldestGivesWay) {
     EXPECT_EQ(app.Find("Tile B").value().rect, firstSlot);
 }
 
+TEST_F(Widgets, ASelectorThatLacksAPartSaysWhichAndStaysEmpty) {
+    const std::string whole = R"(
+        Repeater { model: 2; Item { objectName: "tileSlot" } }
+        Repeater { model: 2; Item { objectName: "basePageIndicator" } }
+        Repeater { model: 2; Item { objectName: "activePageIndicator" } }
+        Item { objectName: "leftTileOutPosition" } Item { objectName: "rightTileOutPosition" }
+        Item { objectName: "tileParent" }
+        Button { objectName: "prevPageButton" } Button { objectName: "nextPageButton"; text: "Next" })";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(objectName: "tileSlot")", "'tileSlot'"},
+        {R"(objectName: "basePageIndicator")", "'basePageIndicator'"},
+        {R"(model: 2; Item { objectName: "activePageIndicator")", "'activePageIndicator' for each of its 2"},
+        {R"(objectName: "nextPageButton")", "'nextPageButton'"},
+    };
+    Substitute("UI/Tile", "Label { text: \"Tile\" }");
+    for (const auto& [part, message] : cases) {
+        SCOPED_TRACE(part);
+        std::string broken = whole;
+        const std::string replacement = part.starts_with("model")
+                                            ? "model: 1; Item { objectName: \"activePageIndicator\""
+                                            : "objectName: \"elsewhere\"";
+        broken.replace(broken.find(part), part.size(), replacement);
+        app.ExpectError("the template Sample has no part " + message);
+        auto& selector = Make("Item {" + broken + "}").AddComponent<PagedTileSelector>();
+        selector.Reset();
+        for (int count = 0; count < 3; ++count)
+            selector.AddTile(Templates::Instantiate<Label>("UI/Tile", selector.TileParent()));
+        selector.Initialize();
+        selector.NextPageButtonSelected();
+        selector.ChangePage(2);
+        app.Advance(1);
+        EXPECT_FALSE(app.Shows("Tile"));
+        EXPECT_EQ(selector.ActivePages(), 1);
+        selector.Object().DestroyImmediate();
+    }
+}
+
 TEST_F(Widgets, TheSpinnerKeepsBlockingWhenItReturnsDuringItsFade) {
     auto& spinner = Templates::Instantiate<LoadingSpinner>("UI/Parts/LoadingSpinner", Scene::Root());
     spinner.FadeIn();
@@ -87,6 +124,21 @@ TEST_F(Widgets, LayoutAndNavigationFollowTheScreenAsItTurns) {
     EXPECT_EQ(turns, 1);
     EXPECT_NEAR(swapped.Object().Position().x, root.FindChild("upright")->Position().x, 0.01);
     EXPECT_EQ(swapped.GetNavigation().down->Object().Name(), "other");
+
+    app.ExpectError("the template Sample has no part 'nowhere', which OrientationLayoutSwap on 'lost' needs");
+    app.ExpectError("the template Sample gives 'lost' 2 names for navigation, where it takes 4");
+    app.ExpectError("the template Sample has no part 'away', which OrientationNavigationSwap on 'lost' needs");
+    SceneObject& lost = *Make(R"(Item { Button { objectName: "lost"; width: 50; height: 60
+            property var components: ["OrientationLayoutSwap", "OrientationNavigationSwap"]
+            property string portraitTrans: "nowhere"; property string landscapeTrans: "nowhere"
+            property var portraitNavigation: ["", ""]; property var landscapeNavigation: ["away", "", "", ""] } })")
+                             .FindChild("lost");
+    for (int turn = 0; turn < 2; ++turn) {
+        app.Turn();
+        app.Advance(0.1f);
+        EXPECT_EQ(lost.Size(), (Vec2{50, 60}));
+        EXPECT_FALSE(lost.GetComponent<Selectable>()->GetNavigation().up);
+    }
 }
 
 TEST_F(Widgets, AMovedObjectGoesWithItsViewAndMarginsNeverAddUp) {

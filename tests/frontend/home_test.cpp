@@ -112,6 +112,14 @@ TEST(MyProfile, ShowsTheActivePlayerAndItsPanelsReturnAfterTheSettings) {
         app.Press("Close");
         EXPECT_TRUE(app.Find("View All Achievements")) << detour;
     }
+    for (const std::string_view detour : {"", "Accessibility"}) {
+        app.Press("Settings");
+        if (!detour.empty())
+            app.Press(detour);
+        app.Key(KeyCode::Escape);
+        app.Advance(1);
+        EXPECT_TRUE(app.Find("View All Achievements")) << "Escape after " << detour;
+    }
 }
 
 TEST(Tours, TheHomeTourKeepsItsPageWhenTurnedAndCannotBeSkippedThrough) {
@@ -129,6 +137,21 @@ TEST(Tours, TheHomeTourKeepsItsPageWhenTurnedAndCannotBeSkippedThrough) {
         app.Advance(0.6f);
     }
     app.WaitForView(ViewName::ViewMyProfile);
+    EXPECT_FALSE(app.Stored().users[0]->HasSeenFtux);
+}
+
+TEST(Tours, EscapeClosesATourWithoutTurningItsPageOrEndingIt) {
+    const UserDataPtr player = Sample::FullPlayer(0, App::StartTime());
+    player->HasSeenFtux = false;
+    App app(Family({player}), {.hand = Hand::Keyboard});
+    app.Become(0).Open(ViewName::ViewHome);
+    app.WaitForPopup(PopupName::PopupFtux_ViewHome);
+    const auto& lines = Defines::FTUX_VO_Callouts.at(Defines::FTUX_View::Home);
+    app.Key(KeyCode::Escape);
+    app.Advance(1);
+    EXPECT_EQ(app.TopPopup(), PopupName::NONE);
+    EXPECT_FALSE(app.Shows(lines[1]));
+    EXPECT_EQ(app.CurrentView(), ViewName::ViewHome);
     EXPECT_FALSE(app.Stored().users[0]->HasSeenFtux);
 }
 

@@ -53,6 +53,16 @@ TEST(Settings, OpensWithoutATeamAndGivesTheCoachBack) {
     EXPECT_FALSE(hud.IsCoachActive());
     app.Press("Okay");
     EXPECT_TRUE(hud.IsCoachActive());
+
+    for (const bool viaHelp : {false, true}) {
+        app.Press("Settings");
+        if (viaHelp)
+            app.Press("Accessibility");
+        EXPECT_FALSE(hud.IsCoachActive());
+        app.Key(KeyCode::Escape);
+        app.Advance(1);
+        EXPECT_TRUE(hud.IsCoachActive()) << viaHelp;
+    }
 }
 
 TEST(Settings, LeavingTheAvatarRoomThroughThemIsReported) {

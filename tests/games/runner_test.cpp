@@ -1,4 +1,5 @@
 #include "games/runner/course/weighted_probability_list.h"
+#include "games/runner/debug_manager_tag.h"
 #include "support/scripted_runner.h"
 
 #include <numeric>
@@ -141,6 +142,13 @@ TEST(RunnerOnDisplay, LeavingTheGameLeavesNothingThatTheNextPicturesDrawFrom) {
         }
     }
     EXPECT_EQ(app.CurrentView(), ViewName::ViewHome);
+}
+
+TEST(RunnerRules, OnlyADevelopmentBuildShowsTheTweakPanel) {
+    for (const bool development : {false, true}) {
+        Race race(1, {.settings = {{"build_type", development ? "Dev" : "Release"}}});
+        EXPECT_EQ(Scene::FindComponent<DebugManagerTag>() != nullptr, development);
+    }
 }
 
 TEST(RunnerRules, TheOpponentIsCaughtEvenIfASlowFrameSkipsIt) {

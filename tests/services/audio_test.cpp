@@ -141,6 +141,34 @@ TEST_F(Sound, ClipsAskedForByNameAreLoadedOnceWhenCached) {
     EXPECT_EQ(source.Clip(), nullptr);
 }
 
+TEST_F(Sound, ACachedPieceGoesFromItsTrackWithTheCacheAndFadesCanBeDroppedAtOnce) {
+    int loads = 0;
+    Core::BGMManager bgm(2, [&](const std::string& pName) { return ++loads, Clip(pName); });
+    bgm.Play({.filename = MUSIC, .cache = true});
+    bgm.Preload(1, MUSIC, false);
+    EXPECT_EQ(loads, 1);
+    bgm.DestroyCache();
+    EXPECT_FALSE(bgm.IsPlaying(0));
+    EXPECT_EQ(bgm.GetDuration(1), 0);
+    driver.logged.clear();
+    bgm.Play({.filename = MUSIC, .cache = true});
+    EXPECT_TRUE(bgm.IsPlaying(0));
+    EXPECT_EQ(loads, 2);
+    bgm.RemoveFromCache(MUSIC);
+    EXPECT_FALSE(bgm.IsPlaying(0));
+    bgm.RemoveFromCache(MUSIC);
+    EXPECT_THAT(driver.logged, Contains(HasSubstr(std::string(MUSIC) + " was not found in the cache")));
+
+    bool called = false;
+    bgm.Play({.filename = MUSIC});
+    bgm.FadeTo(0, 0.2f, 1, [&] { called = true; });
+    bgm.UpdateTweens(0.5f);
+    bgm.DestroyFadeTweens();
+    bgm.UpdateTweens(1);
+    EXPECT_NEAR(bgm.GetTrackVolume(0), 0.6f, 0.01f);
+    EXPECT_FALSE(called);
+}
+
 TEST(SoundStart, FollowsTheStoredMutesAndRefusesASecondManager) {
     Driver driver;
     Preferences::SetInt("MUSIC_MUTE", 1);

@@ -1,7 +1,9 @@
 #include "data/user_proxy.h"
+#include "frame/startup/app_settings.h"
 #include "services/debug/debug_manager_example.h"
 #include "services/debug/debug_menu.h"
 #include "support/app.h"
+#include "support/home.h"
 
 namespace Quillon::Kinetra {
 
@@ -85,6 +87,27 @@ TEST(DebugMenu, HasNoWayInOnTheHomeScreenOfTheShippedBuild) {
     App app({.users = {Sample::NewPlayer()}});
     app.Become(0).Open(ViewName::ViewHome);
     EXPECT_FALSE(Scene::Find("debugCorner")->ActiveInHierarchy());
+}
+
+TEST(DebugMenu, OpensOnEveryTwentiethPressOfTheHomeScreensCornerInADevelopmentBuild) {
+    App app({.users = {Sample::NewPlayer()}}, {.settings = {{"build_type", "Dev"}}});
+    app.Become(0).Open(ViewName::ViewHome);
+    SkipGreeting(app);
+    for (int opening = 0; opening < 2; ++opening) {
+        for (int press = 1; press < 20; ++press)
+            app.Tap({0.995f, 0.99f});
+        EXPECT_FALSE(app.Shows("Unlock all"));
+        app.Tap({0.995f, 0.99f});
+        EXPECT_TRUE(app.Shows("Unlock all")) << opening;
+        app.Press("Close");
+    }
+}
+
+TEST(DebugMenu, AnUnknownBuildTypeIsReportedAndTheShippedOneKept) {
+    const std::string error = "The setting build_type is 'Debug'";
+    App app({}, {.settings = {{"build_type", "Debug"}}, .allowedErrors = {error}});
+    app.ExpectError(error);
+    EXPECT_FALSE(AppSettings::IsDevelopmentBuild());
 }
 
 } // namespace

@@ -26,18 +26,23 @@ TEST(ExternalKeys, ReachListenersOnceByNameOrFromTheWindow) {
     EXPECT_FALSE(second);
 }
 
-TEST(DeepLinks, AreRememberedAndATransferCodeIsNeverLogged) {
+TEST(DeepLinks, EveryOneIsRememberedAndATransferCodeIsNeverLogged) {
     App app({}, {.launchLink = "kinetra://transfer?7E4D6961"});
     EXPECT_EQ(DeeplinkManager::DeeplinkURL(), "kinetra://transfer?7E4D6961");
-    EXPECT_THAT(app.logged, IsSupersetOf({"Link received while app closed", "Deeplink opened kinetra://transfer"}));
+    EXPECT_THAT(app.logged, IsSupersetOf({"Link received while app closed", "Deeplink opened kinetra://transfer",
+                                          "Transfer link code: (8 characters)"}));
 
     app.ExpectError("Transfer link contains no data!");
     Links::OnActivated()("kinetra://transfer");
-    Links::OnActivated()("kinetra://other?7E4D6961");
-    for (const char* malformed : {"", "7E4D6961", "https://example.org/", "kinetra://a\nb"})
-        Links::OnActivated()(malformed);
-    EXPECT_EQ(DeeplinkManager::DeeplinkURL(), "kinetra://other?7E4D6961");
+    for (const char* link : {"kinetra://other?7E4D6961", "not a link", "https://example.org/?7E4D", "kinetra://a\nb"}) {
+        Links::OnActivated()(link);
+        EXPECT_EQ(DeeplinkManager::DeeplinkURL(), link);
+    }
+    Links::OnActivated()("");
+    EXPECT_EQ(DeeplinkManager::DeeplinkURL(), "kinetra://a\nb");
+    EXPECT_THAT(app.logged, Contains("Deeplink opened https://example.org/"));
     EXPECT_THAT(app.logged, Each(Not(HasSubstr("7E4D"))));
+    EXPECT_THAT(app.logged, Each(Not(HasSubstr("Transfer link code: (4"))));
 }
 
 TEST(DeepLinks, ASecondStartHandsItsLinkToTheFirst) {

@@ -1,6 +1,7 @@
 #include "data/user_proxy.h"
 #include "engine/core/clock.h"
 #include "services/steps/apple_health_kit_manager.h"
+#include "services/steps/fitness_test.h"
 #include "services/steps/google_fitness_manager.h"
 #include "services/steps/pocket_rewards_data.h"
 #include "services/steps/step_answers.h"
@@ -196,6 +197,16 @@ TEST_F(WebSteps, AnswersThatCannotBeReadFailAndTheNextReadIsServed) {
         service.AnswerWith(answer);
         EXPECT_EQ(Read(), steps) << answer;
     }
+}
+
+TEST_F(WebSteps, TheCheckSceneReportsEachAnswerAndItsCheckButtonDoesNothing) {
+    Templates::Instantiate<FitnessTest>("UI/Scenes/FitnessTest", Scene::Root());
+    driver.Press("Sign in silently");
+    driver.WaitFor("Response: False");
+    driver.Press("Check");
+    driver.Advance(1);
+    EXPECT_TRUE(driver.Shows("Response: False"));
+    EXPECT_THAT(service.TakeRequests(), IsEmpty());
 }
 
 TEST(Steps, ATokenLastsNoLongerThanTheClockCanCount) {

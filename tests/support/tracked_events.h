@@ -16,14 +16,13 @@ public:
             for (const auto& parameter : pToken.Parameters())
                 parameters[parameter.Name()] = parameter.ValueAsString();
         });
-        // An event without parameters may be sent by its name alone.
-        _mediator->Listen<std::string>(Notifications::TRACK_EVENT, [this](const std::string& pName) {
-            _events[AnalyticsToken(pName).EventName()].emplace_back();
-        });
+        // An event sent by its name alone keeps that name, underscores and all.
+        _mediator->Listen<std::string>(Notifications::TRACK_EVENT,
+                                       [this](const std::string& pName) { _events[pName].emplace_back(); });
         Facade::RegisterMediator(_mediator);
     }
 
-    /// By the name as it is sent, which keeps only letters and digits.
+    /// By the name as it is sent: a token's keeps only letters and digits.
     const std::vector<Parameters>& Named(const std::string& pName) { return _events[pName]; }
 
 private:

@@ -171,6 +171,16 @@ TEST_F(Assessment, BackLeavesWithNothingStoredAndSaysWhereItLeft) {
     EXPECT_EQ(events.Named("ParentDashEndAssessment").back().at("end_screen"), "pushups_workout");
 }
 
+TEST(AssessmentStart, EscapeOnTheFirstNoticeStillLeadsOnToTheChildsDetails) {
+    App app({.users = {Sample::FullPlayer(0, App::StartTime()), Sample::NewPlayer(1)},
+             .parent = Sample::Parent(App::StartTime())},
+            {.hand = Hand::Keyboard});
+    app.Become(0).Open(ViewName::ViewFitnessAssessment, app.Profiles().at(1));
+    app.WaitForPopup(PopupName::PopupFitnessAssessmentStart);
+    app.Key(KeyCode::Escape);
+    app.WaitFor("Weight in pounds");
+}
+
 TEST(AssessmentNudge, ComesAWeekAfterTheLastOneOrSixMonthsAfterAnAssessment) {
     App app({}, {.zone = "Asia/Kolkata"});
     const QDateTime now = Time::Now();

@@ -66,6 +66,11 @@ TEST_P(CheckIn, TheFirstReportDoublesPointsUntilLocalMidnight) {
     app.Key(KeyCode::Escape);
     app.AdvanceUntil([&] { return app.TopPopup() == PopupName::NONE; });
     EXPECT_EQ(app.Stored().users.at(0)->Total_Self_Reports_Made, 1);
+    // Closed by Escape, it still gives the screen its buttons back.
+    app.Press("Jumping");
+    app.WaitForPopup(PopupName::PopupAlreadyClaimed);
+    app.Key(KeyCode::Escape);
+    app.AdvanceUntil([&] { return app.TopPopup() == PopupName::NONE; });
 
     app.SetNow(GetParam().lastMinute);
     app.Step();

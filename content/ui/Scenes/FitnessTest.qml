@@ -45,11 +45,22 @@ Item {
                 color: Theme.grass
             }
         }
-        Button {
-            objectName: "signOutButton"
+        Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Sign out"
-            color: Theme.white
+            spacing: Theme.gap
+
+            Button {
+                objectName: "signOutButton"
+                width: 670
+                text: "Sign out"
+                color: Theme.white
+            }
+            Button {
+                objectName: "checkButton"
+                width: 670
+                text: "Check"
+                color: Theme.white
+            }
         }
         Panel {
             width: parent.width

@@ -9,10 +9,6 @@ namespace {
 constexpr float POP_IN_START_SCALE = 0.8f;
 constexpr float POP_IN_SECONDS = 0.25f;
 
-bool CanBePressed(const Button& pButton) {
-    return pButton.Object().ActiveInHierarchy() && pButton.Interactable();
-}
-
 } // namespace
 
 PopupMediator::PopupMediator(Popup& pPopup)
@@ -121,28 +117,15 @@ void Popup::RequestClose() {
         GetMediator().RequestClose();
 }
 
-void Popup::HandleExternalInput(KeyCode pKey) {
-    if (pKey != KeyCode::Escape)
-        return;
-    Button* button = FindEscapeButton();
-    if (!button)
-        RequestClose();
-    else if (CanBePressed(*button))
-        button->OnClick();
+void AnsweringPopup::RequestClose() {
+    if (!IsClosing())
+        SendResponse();
+    Popup::RequestClose();
 }
 
-Button* Popup::FindEscapeButton() const {
-    if (_escapeButton)
-        return _escapeButton.Get();
-    auto buttons = Object().GetComponentsInChildren<Button>();
-    std::erase_if(buttons, [this](const Button* pButton) {
-        return pButton == _buttonOutside.Get() || !pButton->Object().ActiveInHierarchy();
-    });
-    for (const std::string_view name : {"closeButton", "cancelButton"})
-        for (Button* button : buttons)
-            if (button->Object().Name() == name)
-                return button;
-    return buttons.size() == 1 ? buttons.front() : nullptr;
+void Popup::HandleExternalInput(KeyCode pKey) {
+    if (pKey == KeyCode::Escape)
+        RequestClose();
 }
 
 void Popup::CreateButtonOutside() {

@@ -27,8 +27,7 @@ private:
 /// A dialog above the view: the component on the root of its template. It is written like a View, with PopupOf and
 /// PopupMediatorOf. While open it is modal and holds the focus, and a part named "panel" pops in.
 ///
-/// Escape presses the button given to SetEscapeButton; else the part "closeButton" or "cancelButton"; else the only
-/// button. Where there is no such button it closes the popup without an answer.
+/// Escape closes it through RequestClose, so without an answer unless the popup's RequestClose gives one.
 class Popup : public ScreenBase {
 public:
     const PopupTokenPtr& Token() const { return _token; }
@@ -64,24 +63,27 @@ protected:
 
     /// Hears the external keyboard until the popup begins to close.
     virtual void HandleExternalInput(KeyCode pKey);
-    void SetEscapeButton(Handle<Button> pButton) { _escapeButton = std::move(pButton); }
     /// Runs the requester's callback, unless that has been done, and leaves the popup open.
     void SendResponse();
 
 private:
-    Button* FindEscapeButton() const;
     void TakeFocus();
     void CreateButtonOutside();
 
     PopupTokenPtr _token;
     Handle<PopupBlackout> _blackout;
-    Handle<Button> _escapeButton;
     Handle<Button> _buttonOutside;
     Handle<SceneObject> _focusBefore;
     bool _entered = false;
     bool _answered = false;
     bool _closing = false;
     bool _dismissed = false;
+};
+
+/// A popup whose requester goes on however it closes: Escape and a touch outside answer too, with no ResponseBody.
+class AnsweringPopup : public Popup {
+public:
+    void RequestClose() override;
 };
 
 /// A popup with a mediator class of its own, which is defined before it.

@@ -1,6 +1,7 @@
 #include "frame/popups/popup_manager.h"
 
 #include "engine/core/clock.h"
+#include "frame/popups/ftux_token.h"
 #include "frame/rdebug.h"
 #include "frame/top_bar.h"
 
@@ -18,12 +19,21 @@ bool IsPreload(const PopupToken& pToken) {
     return pToken.GetLoadOption() == PopupToken::LoadOption::PreloadOnly;
 }
 
+/// Whether a request that waits for the achievement notice may give way to a later one: not when its requester waits
+/// for an answer or a tour's end, nor when it shows a reward.
+bool MayGiveWay(const PopupToken& pToken) {
+    const auto* tour = dynamic_cast<const PopupFTUX_Token*>(&pToken);
+    return !pToken.ResponseCallback() && !(tour && tour->Callback) && pToken.GetPopupName() != PopupName::PopupLootBox;
+}
+
 } // namespace
 
 void PopupManager::OnCreated() {
     using namespace Notifications;
     _mediator = std::make_shared<RelayMediator>("PopupManagerMediator", *this);
     _mediator->Listen<PopupToken>(POPUP_MANAGER_REQUEST_LOAD_POPUP, [this](auto pToken) {
+        // Of the requests made during the notice, only the last opens after it, but for those that cannot give way.
+        std::erase_if(_heldBack, [](const PopupTokenPtr& pHeld) { return MayGiveWay(*pHeld); });
         _heldBack.push_back(pToken);
         if (!TopBar::Get().isNotificationActive)
             LoadHeldBackPopups();

@@ -9,7 +9,8 @@
 namespace Quillon::Kinetra {
 
 /// Stacks popups above the view. Only the blackout of the newest one dims the screen. Requests that are made during
-/// the achievement notice wait, in order, until it has closed.
+/// the achievement notice wait until it has closed; then the last of them opens, after those, in order, whose
+/// requester waits for an answer or that show a reward.
 class PopupManager final : public Component {
 public:
     using LoadOption = PopupToken::LoadOption;

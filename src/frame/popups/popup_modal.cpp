@@ -15,7 +15,7 @@ void PopupModal::OnEnterUse() {
     const auto token = TokenAs<PopupModalToken>();
     if (!token) {
         RDebug::LogError(" needs a PopupModalToken");
-        PopupModal::RequestClose();
+        RequestClose();
         return;
     }
     const bool hasNegative = !token->buttonLabelNegative.empty();
@@ -33,13 +33,6 @@ void PopupModal::OnEnterUse() {
     Wire(_buttonPositive, token->buttonLabelPositive, [this] { Answer(Response::Positive); });
     Wire(_buttonNegative, token->buttonLabelNegative, [this] { Answer(Response::Negative); });
     Wire(_buttonClose, "Close", [this] { Answer(Response::Close); });
-    SetEscapeButton(token->showCloseButton ? _buttonClose : hasNegative ? _buttonNegative : _buttonPositive);
-}
-
-void PopupModal::RequestClose() {
-    if (!IsClosing())
-        SendResponse();
-    Popup::RequestClose();
 }
 
 } // namespace Quillon::Kinetra

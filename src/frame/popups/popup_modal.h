@@ -5,7 +5,7 @@
 namespace Quillon::Kinetra {
 
 struct PopupModalToken : PopupToken {
-    /// The ResponseBody. It is empty after a touch outside.
+    /// The ResponseBody. It is empty after Escape or a touch outside.
     enum class Response { Positive, Negative, Close };
 
     /// With no negative label there is no negative button.
@@ -19,14 +19,11 @@ struct PopupModalToken : PopupToken {
     std::string detailsLabel;
 };
 
-/// The general question dialog.
-class PopupModal : public Popup {
+/// The general question dialog. The requester always hears of it, with no answer when no button gave one.
+class PopupModal : public AnsweringPopup {
 public:
     static constexpr float BUTTON_MIN_WIDTH = 513;
     static constexpr float BUTTON_HORIZ_PADDING = 75;
-
-    /// The requester always hears of it.
-    void RequestClose() override;
 
 protected:
     void OnEnterUse() override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/io/files.h"
+#include "engine/io/settings.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,12 +37,25 @@ std::optional<AppSettings> AppSettings::RetrieveAppSettings(bool pAndReportError
         json.at("version").get_to(settings._version);
         settings.Configure(EnumFromName<BuildType>(json.at("buildType").get<std::string>()).value(),
                            json.at("configURL"), json.at("iOSBuildNumber"), json.at("androidBundleVersionCode"));
+        if (const std::string wanted = Settings::Get(BUILD_TYPE_SETTING); !wanted.empty()) {
+            if (const auto buildType = EnumFromName<BuildType>(wanted))
+                settings._buildType = *buildType;
+            else
+                Log::Error(fmt::format("The setting {} is '{}', which is none of Dev, ShareWeb, ShareQuillon, "
+                                       "ShareClient and Release",
+                                       BUILD_TYPE_SETTING, wanted));
+        }
         return settings;
     } catch (const std::exception&) {
         if (pAndReportErrorIfMissing)
             Log::Error("AppSettings object missing from 'content/" + std::string(PATH_IN_RESOURCES) + "'");
         return std::nullopt;
     }
+}
+
+bool AppSettings::IsDevelopmentBuild() {
+    const auto settings = RetrieveAppSettings();
+    return settings && settings->buildType() == BuildType::Dev;
 }
 
 void AppSettings::Configure(BuildType pBuildType, std::string pConfigURL, int pIOSBuildNumber,

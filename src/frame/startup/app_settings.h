@@ -4,12 +4,15 @@
 
 namespace Quillon::Kinetra {
 
-/// What kind of build this is, from content/data/AppSettings.json.
+/// What kind of build this is, from content/data/AppSettings.json. The setting build_type replaces the build type
+/// there, and "Dev" makes a development build, which has the developer tools.
 class AppSettings {
 public:
     QUILLON_NESTED_ENUM(BuildType, Dev, ShareWeb, ShareQuillon, ShareClient, Release);
+    static constexpr std::string_view BUILD_TYPE_SETTING = "build_type";
 
     static std::optional<AppSettings> RetrieveAppSettings(bool pAndReportErrorIfMissing = true);
+    static bool IsDevelopmentBuild();
 
     void Configure(BuildType pBuildType, std::string pConfigURL, int pIOSBuildNumber, int pAndroidBundleVersionCode);
 

@@ -1,6 +1,7 @@
 #include "frame/widgets/paged_tile_selector.h"
 
 #include "frame/widgets/buttons.h"
+#include "frame/widgets/template_parts.h"
 
 namespace Quillon::Kinetra {
 
@@ -16,7 +17,20 @@ float CanvasX(const Handle<SceneObject>& pObject) {
 
 } // namespace
 
+// A part that is missing altogether has been reported with its name already.
 void PagedTileSelector::OnCreated() {
+    if (!_basePageIndicators.empty() && _activePageIndicators.size() != _basePageIndicators.size())
+        ReportMissingPart(
+            Object(),
+            fmt::format("activePageIndicator' for each of its {} 'basePageIndicator", _basePageIndicators.size()),
+            "PagedTileSelector");
+    _whole = !_tileSlots.empty() && !_basePageIndicators.empty() &&
+             _activePageIndicators.size() == _basePageIndicators.size() && _leftTileOutPosition &&
+             _rightTileOutPosition && _tileParent && _nextPageButton && _prevPageButton;
+    if (!_whole) {
+        SetEnabled(false);
+        return;
+    }
     WireButton(*this, _nextPageButton, {}, [this] { NextPageButtonSelected(); });
     WireButton(*this, _prevPageButton, {}, [this] { PrevPageButtonSelected(); });
     Reset();
@@ -30,8 +44,10 @@ void PagedTileSelector::OnLateUpdate(float) {
 
 void PagedTileSelector::Reset() {
     TweenFactory::Kill(*this);
-    _animating = false;
     RemoveAllTiles();
+    if (!_whole)
+        return;
+    _animating = false;
     _currentPage = 1;
     for (const auto& indicator : _activePageIndicators) {
         indicator->SetAlpha(0);
@@ -44,6 +60,10 @@ void PagedTileSelector::Reset() {
 }
 
 void PagedTileSelector::AddTile(const ObjectRef& pTile) {
+    if (!_whole) {
+        pTile->DestroyImmediate();
+        return;
+    }
     if (_tileRects.size() >= _basePageIndicators.size() * _tileSlots.size())
         RemoveTile(_tileRects.front());
     pTile->SetParent(_tileParent.Get());
@@ -63,10 +83,14 @@ void PagedTileSelector::RemoveAllTiles() {
 }
 
 int PagedTileSelector::ActivePages() const {
+    if (!_whole)
+        return 1;
     return std::max(static_cast<int>(_tileRects.size()) - 1, 0) / TilesPerPage() + 1;
 }
 
 void PagedTileSelector::Initialize() {
+    if (!_whole)
+        return;
     if (ActivePages() > 1) {
         for (int page = 0; page < ActivePages(); ++page) {
             _basePageIndicators.at(page)->SetActive(true);
@@ -91,7 +115,7 @@ void PagedTileSelector::PrevPageButtonSelected() {
 
 void PagedTileSelector::ChangePage(int pPage) {
     using enum PagedTileAnimationDirection;
-    if (_animating || pPage == _currentPage)
+    if (!_whole || _animating || pPage == _currentPage)
         return;
     if (pPage < 1 || pPage > ActivePages()) {
         Log::Error("page does not exist");

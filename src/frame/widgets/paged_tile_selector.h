@@ -17,7 +17,8 @@ protected:
 /// AddTile for each tile, then Initialize.
 ///
 /// Its template gives a "tileSlot" for each tile of a page and, for each page there may be, a "basePageIndicator" and
-/// an "activePageIndicator". Tiles take the size of their slot and follow it when the screen turns.
+/// an "activePageIndicator". Tiles take the size of their slot and follow it when the screen turns. A template that
+/// lacks any of its parts is an error when it loads; the selector then shows no tiles and destroys those it is given.
 class PagedTileSelector final : public Component {
 public:
     /// Destroys the tiles and returns to one empty page.
@@ -37,7 +38,7 @@ public:
     int CurrentPage() const { return _currentPage; }
     int ActivePages() const;
     /// The parent of all tiles.
-    SceneObject& TileParent() const { return *_tileParent; }
+    SceneObject& TileParent() const { return _tileParent ? *_tileParent : Object(); }
     const Handle<Button>& NextButton() const { return _nextPageButton; }
     const Handle<Button>& PrevButton() const { return _prevPageButton; }
 
@@ -62,6 +63,8 @@ private:
     Bound<Button> _prevPageButton{this, "prevPageButton"};
 
     std::vector<Handle<SceneObject>> _tileRects;
+    /// The template has all the parts.
+    bool _whole = false;
     int _currentPage = 1;
     bool _animating = false;
 };

@@ -11,11 +11,6 @@ namespace {
 
 constexpr int DEBUG_MENU_PRESSES = 20;
 
-bool IsReleaseBuild() {
-    const auto& settings = Mediator::GetApplicationProxy()->GetAppSettings();
-    return !settings || settings->buildType() == AppSettings::BuildType::Release;
-}
-
 Action Open(ViewName pView) {
     return [pView] { Mediator::RequestLoadView(pView); };
 }
@@ -48,7 +43,7 @@ void ViewHome::OnEnterUse() {
         HandlePersistentButtons();
     });
 
-    _debugCorner->SetActive(!IsReleaseBuild());
+    _debugCorner->SetActive(AppSettings::IsDevelopmentBuild());
     _debugCorner->OnPointerUp.Add(Use(), [this](Vec2) { HandleDebugMenu(); });
 }
 

@@ -4,6 +4,7 @@
 #include "data/user_proxy.h"
 #include "frame/assets/asset_manager.h"
 #include "frame/popups/ftux_token.h"
+#include "frame/views/view_manager.h"
 #include "frame/widgets/accessibility.h"
 
 namespace Quillon::Kinetra {
@@ -33,6 +34,11 @@ ViewMyProfileMediator::ViewMyProfileMediator(View& pView) : ViewMediatorOf(pView
     // The settings' close button answers so, and so do those of the popups that the settings lead to.
     Listen<PopupToken>(Notifications::POPUP_MANAGER_REMOVED, [this](const PopupTokenPtr& pToken) {
         if (pToken->ResponseBody.ValueOr(std::string()) == "exit")
+            GetView().SetPanelsShown(true);
+    });
+    // Escape closes them without an answer: the panels come back too once the last has gone, unless the child leaves.
+    Listen(Notifications::POPUP_MANAGER_REMOVED_ALL, [this] {
+        if (const ViewManager* views = Scene::FindComponent<ViewManager>(); views && !views->IsChanging())
             GetView().SetPanelsShown(true);
     });
 }

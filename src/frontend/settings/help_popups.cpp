@@ -28,10 +28,14 @@ void PopupAccessibility::OnEnterUse() {
 }
 
 void PopupAccessibility::Leave() {
-    if (Token()->RequestBody.ValueOr(false))
-        SendNotification(Notifications::PERSISTENT_HUD_COACH_APPEAR);
     Token()->ResponseBody = "exit";
     RequestClose();
+}
+
+void PopupAccessibility::RequestClose() {
+    if (!IsClosing() && Token()->RequestBody.ValueOr(false))
+        SendNotification(Notifications::PERSISTENT_HUD_COACH_APPEAR);
+    Popup::RequestClose();
 }
 
 void PopupTutorialAccessibility::OnEnterUse() {

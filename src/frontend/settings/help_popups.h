@@ -7,6 +7,11 @@ namespace Quillon::Kinetra {
 
 /// How to use the app by keyboard and screen reader. Its RequestBody says whether the settings hid the coach.
 class PopupAccessibility final : public Popup {
+public:
+    /// However it closes, the coach that the settings hid comes back.
+    void RequestClose() override;
+
+private:
     void OnEnterUse() override;
     void Leave();
 

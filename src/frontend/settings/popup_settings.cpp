@@ -41,6 +41,7 @@ void PopupSettings::OnEnterUse() {
 
     const PersistentHUD* hud = Scene::FindComponent<PersistentHUD>();
     _coachHidden = hud && hud->IsCoachActive();
+    _handedOn = false;
     if (_coachHidden)
         SendNotification(Notifications::PERSISTENT_HUD_COACH_HIDE);
 }
@@ -55,6 +56,7 @@ void PopupSettings::ShowTeam() {
 
 void PopupSettings::OnAccessibilityClicked() {
     Mediator::RequestPopup(PopupName::PopupAccessibility, {}, _coachHidden);
+    _handedOn = true;
     RequestClose();
 }
 
@@ -74,18 +76,25 @@ void PopupSettings::OnParentDashboardSelected() {
         return LeaveFor(ViewName::ViewParentDashboard);
     const bool registered = Mediator::GetParentProxy()->ParentData()->Initialized;
     Mediator::RequestPopup(registered ? PopupName::PopupParentPasscode : PopupName::PopupParentRegistration);
+    _handedOn = true;
     RequestClose();
 }
 
 void PopupSettings::OnExit() {
-    if (_coachHidden)
-        SendNotification(Notifications::PERSISTENT_HUD_COACH_APPEAR);
     Answer("exit");
 }
 
 void PopupSettings::LeaveFor(ViewName pView) {
     Mediator::RequestLoadView(pView);
+    _handedOn = true;
     RequestClose();
+}
+
+// Also for Escape, which closes without an answer.
+void PopupSettings::RequestClose() {
+    if (!IsClosing() && _coachHidden && !_handedOn)
+        SendNotification(Notifications::PERSISTENT_HUD_COACH_APPEAR);
+    Popup::RequestClose();
 }
 
 } // namespace Quillon::Kinetra

@@ -7,6 +7,10 @@ namespace Quillon::Kinetra {
 
 /// The sound switches and the ways to other areas, with a player or without one. Its close button answers "exit".
 class PopupSettings final : public Popup {
+public:
+    void RequestClose() override;
+
+private:
     void OnEnterUse() override;
     void ShowTeam();
     void OnAccessibilityClicked();
@@ -28,6 +32,8 @@ class PopupSettings final : public Popup {
     Property<std::string> _teamIcon{this, "teamButton.sprite"};
     Property<Color> _teamColour{this, "teamButton.color"};
     bool _coachHidden = false;
+    /// Another screen or popup takes over, and the coach stays as it is.
+    bool _handedOn = false;
 };
 
 } // namespace Quillon::Kinetra

@@ -14,7 +14,6 @@ void PopupPause::OnEnterUse() {
     WireSoundToggles(Use(), *_soundToggle, *_musicToggle, SoundChoices::OfPlayer);
     Wire(_exitButton, "Close", [this] { RequestClose(); });
     _lobbyButton->OnClick.Add(Use(), [this] { OnReturnToLobby(); });
-    SetEscapeButton(_exitButton);
 }
 
 void PopupPause::OnAnimateInComplete() {

@@ -59,8 +59,7 @@ void ViewGameRedLightGreenLight::HandleSetupComplete() {
         if (_danceReleasedInFrame != Time::FrameCount())
             game.Dance();
     });
-    if (const auto settings = AppSettings::RetrieveAppSettings();
-        settings && settings->buildType() == AppSettings::BuildType::Dev)
+    if (AppSettings::IsDevelopmentBuild())
         Object().CreateChild("DebugManagerRedLightGreenLight").AddComponent<DebugManagerRedLightGreenLight>();
 }
 

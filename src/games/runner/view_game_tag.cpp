@@ -28,8 +28,7 @@ void ViewGameTag::HandleSetupComplete() {
         _opponentIcon->InitializeAvatar(_tag->OpponentAppearance(),
                                         (user.GetIndex() + PORTRAIT_BACKGROUNDS / 2) % PORTRAIT_BACKGROUNDS);
     }
-    if (const auto settings = AppSettings::RetrieveAppSettings();
-        settings && settings->buildType() == AppSettings::BuildType::Dev)
+    if (AppSettings::IsDevelopmentBuild())
         Object().CreateChild("DebugManagerTag").AddComponent<DebugManagerTag>();
 }
 

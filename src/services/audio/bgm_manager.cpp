@@ -26,7 +26,8 @@ Track BGMManager::Play(AudioClipPtr pClip, const PlaybackParams& pParams) {
 }
 
 Track BGMManager::Play(const PlaybackParams& pParams) {
-    const bool isOnTrack = _tracks.at(pParams.index).currentBgmName == pParams.filename;
+    const Track& track = _tracks.at(pParams.index);
+    const bool isOnTrack = track.currentBgmName == pParams.filename && track.source->Clip();
     return Play(isOnTrack ? nullptr : _cache.Get(pParams.filename, pParams.cache), pParams);
 }
 
@@ -42,7 +43,7 @@ void BGMManager::SetParams(const PlaybackParams& pParams) {
         return;
     }
     track.source->SetLoop(pParams.loop);
-    std::erase(_activeTweenIndeces, track.index);
+    DestroyFadeTween(track.index);
     if (pParams.fadeDuration > 0) {
         if (!track.source->IsPlaying())
             track.source->SetVolume(0);
@@ -71,14 +72,20 @@ PlaybackParams BGMManager::FadeTo(int pIndex, float pVolume, float pDuration, Ac
 void BGMManager::CreateFadeTween(int pIndex, float pEndVolume, float pDuration, Action pCallback) {
     if (std::ranges::count(_activeTweenIndeces, pIndex) == 0)
         _activeTweenIndeces.push_back(pIndex);
-    _tracks.at(pIndex).fadeTween = {0, Source(pIndex).Volume(), pEndVolume, pDuration, std::move(pCallback)};
+    GetAudioTween(pIndex) = {0, Source(pIndex).Volume(), pEndVolume, pDuration, std::move(pCallback)};
+}
+
+void BGMManager::DestroyFadeTweens() {
+    _activeTweenIndeces.clear();
+    for (Track& track : _tracks)
+        track.fadeTween.callback = {};
 }
 
 void BGMManager::UpdateTweens(float pDeltaTime) {
     // Callbacks come last, because one may start the next fade.
     std::vector<Action> callbacks;
     std::erase_if(_activeTweenIndeces, [&](int pIndex) {
-        AudioTween& fade = _tracks[pIndex].fadeTween;
+        AudioTween& fade = GetAudioTween(pIndex);
         fade.playhead = std::min(fade.playhead + pDeltaTime, fade.duration);
         Source(pIndex).SetVolume(std::lerp(fade.startValue, fade.endValue, fade.playhead / fade.duration));
         const bool isOver = fade.playhead >= fade.duration;
@@ -140,6 +147,11 @@ float BGMManager::AdjustBgmPlayhead(int pIndex, float pAmount) {
 
 float BGMManager::GetDuration(int pIndex) const {
     return HasClipFor(pIndex, "get the duration") ? Source(pIndex).Clip()->Length() : 0;
+}
+
+void BGMManager::TakeOffTracks(const std::vector<AudioClipPtr>& pClips) {
+    for (const Track& track : _tracks)
+        ClipCache::TakeOff(*track.source, pClips);
 }
 
 void BGMManager::Preload(int pIndex, const std::string& pFileName, bool pAndCache) {

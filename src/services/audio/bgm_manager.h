@@ -60,13 +60,21 @@ public:
 
     /// Puts a piece on a track without playing it.
     void Preload(int pIndex, const std::string& pFileName, bool pAndCache);
-    void RemoveFromCache(const std::string& pFileName) { _cache.Remove(pFileName); }
-    void DestroyCache() { _cache.Clear(); }
+    /// The clip goes at once, also from a track that holds it, which stops that track.
+    void RemoveFromCache(const std::string& pFileName) { TakeOffTracks({_cache.Take(pFileName)}); }
+    void DestroyCache() { TakeOffTracks(_cache.TakeAll()); }
+
+    /// Ends every fade where it is, without its callback.
+    void DestroyFadeTweens();
 
 private:
     AudioSource& Source(int pIndex) const { return *_tracks.at(pIndex).source; }
     bool HasClipFor(int pIndex, std::string_view pAttempt) const;
+    void TakeOffTracks(const std::vector<AudioClipPtr>& pClips);
     void CreateFadeTween(int pIndex, float pEndVolume, float pDuration, Action pCallback);
+    /// Ends the track's fade where it is, without its callback.
+    void DestroyFadeTween(int pIndex) { std::erase(_activeTweenIndeces, pIndex); }
+    AudioTween& GetAudioTween(int pIndex) { return _tracks.at(pIndex).fadeTween; }
 
     MixerVolume _volume;
     ClipCache _cache;

@@ -22,9 +22,25 @@ AudioClipPtr ClipCache::Get(const std::string& pFileName, bool pAndCache) {
     return clip;
 }
 
-void ClipCache::Remove(const std::string& pFileName) {
-    if (_clips.erase(pFileName) == 0)
+AudioClipPtr ClipCache::Take(const std::string& pFileName) {
+    const auto clip = _clips.find(pFileName);
+    if (clip == _clips.end()) {
         Log::Warning(pFileName + " was not found in the cache");
+        return nullptr;
+    }
+    return _clips.extract(clip).mapped();
+}
+
+std::vector<AudioClipPtr> ClipCache::TakeAll() {
+    std::vector<AudioClipPtr> clips;
+    for (auto& [name, clip] : std::exchange(_clips, {}))
+        clips.push_back(std::move(clip));
+    return clips;
+}
+
+void ClipCache::TakeOff(AudioSource& pSource, const std::vector<AudioClipPtr>& pClips) {
+    if (pSource.Clip() && std::ranges::count(pClips, pSource.Clip()) > 0)
+        pSource.SetClip(nullptr);
 }
 
 } // namespace Quillon::Core

@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 
 #include <map>
+#include <vector>
 
 namespace Quillon::Core {
 
@@ -18,8 +19,12 @@ public:
 
     AudioClipPtr Get(const std::string& pFileName, bool pAndCache);
     bool Contains(const std::string& pFileName) const { return _clips.contains(pFileName); }
-    void Remove(const std::string& pFileName);
-    void Clear() { _clips.clear(); }
+    /// Null, with a warning, when it is not there.
+    AudioClipPtr Take(const std::string& pFileName);
+    std::vector<AudioClipPtr> TakeAll();
+
+    /// Clears the source if it holds one of the clips, which stops it.
+    static void TakeOff(AudioSource& pSource, const std::vector<AudioClipPtr>& pClips);
 
 private:
     Loader _load;

@@ -46,8 +46,14 @@ void SFXManager::Preload(const std::string& pFileName) {
         _cache.Get(pFileName, true);
 }
 
+void SFXManager::RemoveFromCache(const std::string& pFileName) {
+    const std::vector clips{_cache.Take(pFileName)};
+    for (AudioSource& source : _sharedSFXSources)
+        ClipCache::TakeOff(source, clips);
+}
+
 void SFXManager::DestroyCache() {
-    _cache.Clear();
+    _cache.TakeAll();
     StopAll(true);
 }
 

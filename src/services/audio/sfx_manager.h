@@ -25,7 +25,8 @@ public:
     void TempMute(bool pMute) { _volume.TempMute(pMute); }
 
     void Preload(const std::string& pFileName);
-    void RemoveFromCache(const std::string& pFileName) { _cache.Remove(pFileName); }
+    /// The clip goes at once, also from the sources that hold it.
+    void RemoveFromCache(const std::string& pFileName);
     void DestroyCache();
 
 private:

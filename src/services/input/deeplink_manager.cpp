@@ -3,8 +3,6 @@
 #include "engine/core/text.h"
 #include "engine/io/links.h"
 
-#include <QUrl>
-
 namespace Quillon::Kinetra {
 
 namespace {
@@ -28,10 +26,8 @@ void DeeplinkManager::OnCreated() {
 }
 
 void DeeplinkManager::OnDeeplinkActivated(const std::string& pURL) {
-    const QUrl link(QString::fromStdString(pURL), QUrl::StrictMode);
-    if (!link.isValid() || link.scheme().toStdString() != DEEPLINK_SCHEME)
+    if (pURL.empty())
         return;
-
     // A transfer code holds the children's names, birthdays and weights, so no query reaches the log.
     Log::Info("Deeplink opened " + pURL.substr(0, pURL.find('?')));
     s_DeeplinkURL = pURL;

@@ -4,7 +4,8 @@
 
 namespace Quillon::Kinetra {
 
-/// Receives the links that open the app with its own scheme, and remembers the last one.
+/// Receives the links that open the app with its own scheme, and remembers the last one, whatever it is. Only a
+/// transfer link is looked into.
 class DeeplinkManager final : public SoleInstance<DeeplinkManager> {
 public:
     static constexpr std::string_view DEEPLINK_SCHEME = "kinetra";

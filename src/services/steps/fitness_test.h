@@ -19,6 +19,8 @@ private:
     Bound<Button> _silentSignInButton{this, "silentSignInButton"};
     Bound<Button> _signOutButton{this, "signOutButton"};
     Bound<Button> _stepsButton{this, "stepsButton"};
+    /// Does nothing when pressed.
+    Bound<Button> _checkButton{this, "checkButton"};
     GoogleFitnessManager _fitnessManager{GoogleFitnessManager::Configuration::FromSettings()};
 };
 

@@ -5,8 +5,9 @@
 
 namespace Quillon::Kinetra {
 
-/// The three questions. It takes the record and answers with it; an answer that was not given stays 0.
-class PopupFitnessAssessmentHealthMonitoring final : public Popup {
+/// The three questions. It takes the record and answers with it; an answer that was not given stays 0. Escape
+/// answers with no record, so that the results entered before are still stored.
+class PopupFitnessAssessmentHealthMonitoring final : public AnsweringPopup {
     void OnEnterUse() override;
     void ShowQuestion(size_t pIndex);
     void Choose(int pAnswer);

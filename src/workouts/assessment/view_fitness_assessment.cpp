@@ -41,7 +41,7 @@ void ViewFitnessAssessment::OnEnterUse() {
     _exercise->OnFinished.Add(Use(), [this](int pSeconds) { FinishExercise(pSeconds); });
 
     Ask(PopupName::PopupFitnessAssessmentStart, [this](const PopupToken&) { OnInitialPopupDismissed(); });
-    Mediator::TrackEvent(Analytics::PARENT_DASH_START_ASSESSMENT);
+    Mediator::TrackEvent(AnalyticsToken(Analytics::PARENT_DASH_START_ASSESSMENT));
 }
 
 void ViewFitnessAssessment::OnLeaveUse() {

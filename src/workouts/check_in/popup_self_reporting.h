@@ -6,8 +6,9 @@
 
 namespace Quillon::Kinetra {
 
-/// Asks how much of the activity in its body was done. Any answer starts the double-points day.
-class PopupSelfReporting final : public Popup {
+/// Asks how much of the activity in its body was done. Any answer starts the double-points day. It answers, with
+/// nothing, when it closes.
+class PopupSelfReporting final : public AnsweringPopup {
     void OnEnterUse() override;
     void Report();
     void ShowMultiplierStep();

@@ -103,7 +103,7 @@ void ViewParentActivityPlan::SaveActivityPlan() {
     SendNotification(Notifications::DATA_MANAGER_UPDATE_ACTIVITY_PLAN,
                      DataManager::UpdateActivityPlanBody{_selectedUsersIndex, _plan});
     Mediator::RequestPopup(PopupName::PopupActivityPlanCreated, WhileAlive(Use(), [this](const PopupToken&) {
-                               Mediator::TrackEvent(Analytics::PARENT_DASH_ACTIVITY_PLAN);
+                               Mediator::TrackEvent(AnalyticsToken(Analytics::PARENT_DASH_ACTIVITY_PLAN));
                                GoToDashboard();
                            }));
 }
