@@ -199,13 +199,15 @@ TEST_F(SpokenRewards, AchievementsArePagedAndANewRankShowsOnce) {
 struct Pedometer final : Fitness::IFitnessManager {
     void SignIn(const Owner&, Fitness::FitnessSignInComplete pOnComplete, bool pSilent) override {
         signIns.push_back(pSilent);
-        pOnComplete(!pSilent);
+        if (answers)
+            pOnComplete(!pSilent);
     }
     void SignOut() override {}
     void GetStepData(const Owner&, Fitness::FitnessStepDataComplete pOnComplete, int) override { pOnComplete(steps); }
 
     std::vector<bool> signIns;
     double steps = 1234;
+    bool answers = true;
 };
 
 class StepReward : public Rewards {
@@ -242,13 +244,31 @@ TEST_F(StepReward, AChildIsNeverSignedInAndGetsTheRandomReward) {
 }
 
 TEST_F(StepReward, LeavingBeforeThePointsUsesUpNothing) {
+    pedometer->answers = false;
     Visit(true);
-    app.WaitFor("1,234 steps");
+    app.Advance(3);
     app.Press("Close");
     app.WaitForView(ViewName::ViewSelfReporting);
-    EXPECT_EQ(app.Player().TotalStepsAllTime(), 0);
     EXPECT_EQ(app.Player().TotalPlayPointsAllTime(), 0);
     EXPECT_FALSE(pedometer->HasCheckedToday(app.Player()));
+}
+
+TEST_F(StepReward, TheDayIsClaimedOnceThePointsAreShown) {
+    // Whether or not the bar has paid them yet, so that closing at once and coming back draws nothing new.
+    Visit(true);
+    app.WaitFor("1,230 points");
+    app.Press("Close");
+    app.WaitForView(ViewName::ViewSelfReporting);
+    EXPECT_TRUE(pedometer->HasCheckedToday(Reloaded()));
+    EXPECT_EQ(Reloaded().TotalStepsAllTime(), 1234);
+}
+
+TEST_F(StepReward, OnADoublePointsDayThePanelShowsWhatTheBarPays) {
+    app.Player().SetMultiplierEndTime(App::StartTime().addDays(1));
+    Visit(true);
+    app.WaitFor("2,460 points");
+    app.WaitForView(ViewName::ViewSelfReporting);
+    EXPECT_EQ(Reloaded().TotalPlayPointsAllTime(), 2460);
 }
 
 } // namespace
