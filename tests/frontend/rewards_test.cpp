@@ -76,6 +76,19 @@ TEST_F(Rewards, AnAwardIsStoredAtOnceAndOpensABoxForEachFullBar) {
     }
 }
 
+TEST_F(Rewards, TheSmallestFillShowsBesideTheStar) {
+    // Right after the first costume: 180 of 3,000.
+    ProgressBarControl& bar = MakeBar(1, 180);
+    app.Advance(0.1f);
+    const SceneObject& fill = *bar.Object().FindDeepChild("progressFill");
+    const SceneObject& star = *bar.Object().FindDeepChild("star");
+    const auto right = [](const SceneObject& pObject, float pShare) {
+        const float width = pObject.Size().x / SceneObject::CANVAS_UNITS_PER_WORLD_UNIT;
+        return pObject.Position().x - width / 2 + width * pShare;
+    };
+    EXPECT_GT(right(fill, 180.0f / 3000), right(star, 1));
+}
+
 TEST_F(Rewards, ABarDestroyedInMidAwardStopsQuietlyWithAllStored) {
     for (const float moment : {1.f, 2.f, 3.5f}) {
         const int total = app.Player().TotalPlayPointsAllTime();
