@@ -30,6 +30,12 @@ TEST(Settings, SoundChoicesBelongToThePlayerAndThoseOfNobodyGoToTheNext) {
     EXPECT_TRUE(app.Stored().users[0]->Music && app.Stored().users[0]->Sound);
 
     app.Press("Change User");
+    app.WaitForView(ViewName::ViewUserSelect);
+    app.Press("Settings");
+    EXPECT_TRUE(app.Find("Music")->checked && app.Find("Sound Effects")->checked);
+    EXPECT_EQ(AudioManager::BGM().GetBaseVolume(), 1) << "the switches show what is heard";
+    EXPECT_EQ(AudioManager::SFX().GetVolume(), 1);
+    app.Press("Close");
     app.Press("Continue as player 2");
     EXPECT_EQ(AudioManager::BGM().GetBaseVolume(), 1);
     EXPECT_EQ(AudioManager::SFX().GetVolume(), 1);
