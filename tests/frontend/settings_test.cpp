@@ -44,6 +44,21 @@ TEST(Settings, SoundChoicesBelongToThePlayerAndThoseOfNobodyGoToTheNext) {
     EXPECT_EQ(AudioManager::SFX().GetVolume(), 0);
 }
 
+TEST(Settings, TheKeyboardHelpShowsAGamesKeysOnlyForOneOfTheGames) {
+    App app(Players(), {.hand = Hand::Keyboard});
+    app.WaitForView(ViewName::ViewUserSelect);
+    for (const auto& [body, shown] : std::vector<std::pair<Body, bool>>{
+             {GameID::Catch, true}, {Body(), false}, {static_cast<GameID>(7), false}, {"Catch", false}}) {
+        Mediator::RequestPopup(PopupName::PopupTutorialAccessibility, {}, body);
+        app.WaitForPopup(PopupName::PopupTutorialAccessibility);
+        EXPECT_EQ(app.Shows("Jump and catch footballs"), shown);
+        EXPECT_EQ(app.Shows("Change lanes"), shown);
+        EXPECT_TRUE(app.Shows("Pause"));
+        app.Press("Close");
+        app.Advance(1);
+    }
+}
+
 TEST(Settings, OpensWithoutATeamAndGivesTheCoachBack) {
     const UserDataPtr player = Sample::NewPlayer();
     player->TeamAbbreviation.clear();
