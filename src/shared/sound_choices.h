@@ -9,7 +9,7 @@ enum class SoundChoices { OfPlayer, OfDevice };
 
 /// Shows the flags on the two switches and, while the owner lives, makes a press flip, apply and announce its flag.
 void WireSoundToggles(const Owner& pOwner, ComponentToggle& pSound, ComponentToggle& pMusic, SoundChoices pChoices);
-/// Sets both volumes from the active player's flags.
+/// Sets both volumes from the active player's flags, or from those kept for the next player while there is none.
 void ApplyPlayerSoundChoices();
 
 } // namespace Quillon::Kinetra

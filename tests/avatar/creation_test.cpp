@@ -24,12 +24,14 @@ TEST(AvatarCreation, BackForgetsTheColoursAndTheOtherFanStartsWithItsOwn) {
     for (const Hand hand : {Hand::Pointer, Hand::Keyboard}) {
         App app({.users = {Unmade()}}, {.hand = hand});
         app.Become(0).Open(ViewName::ViewGenderSelect);
+        EXPECT_TRUE(app.Shows("SELECT A FAN"));
         app.Press("Boy");
         app.Advance(2.5f);
         EXPECT_TRUE(app.Shows("Customize your Fan"));
         app.Press("Fair Skin");
         app.Press("Back");
         EXPECT_FALSE(app.Find("Confirm"));
+        EXPECT_TRUE(app.Shows("SELECT A FAN")) << "the header is spelt as on the way in";
 
         app.Advance(1.5f);
         app.Press("Girl");

@@ -1,6 +1,7 @@
 #include "avatar/room/view_avatar_room.h"
 #include "data/defines.h"
 #include "data/user_proxy.h"
+#include "engine/quick/sprites.h"
 #include "games/results/view_game_over.h"
 #include "support/app.h"
 
@@ -211,6 +212,60 @@ TEST(AvatarRoom, EachPictureIsTakenOfItsOwnOutfit) {
     abandoned.Reset();
     room.Settle();
     EXPECT_THAT(pictures, ElementsAre("Chef_Boy", "Robot_Boy"));
+}
+
+QImage PixelsOf(const Sprite& pSprite) {
+    const auto source = Sprites::Find(QString::fromStdString(pSprite));
+    return source ? source->Render(source->Size().toSize()) : QImage();
+}
+
+/// The share of pixels that differ visibly.
+double Difference(const QImage& pLeft, const QImage& pRight) {
+    if (pLeft.size() != pRight.size())
+        return 1;
+    constexpr int VISIBLE = 24;
+    qsizetype differing = 0;
+    for (int y = 0; y < pLeft.height(); ++y)
+        for (int x = 0; x < pLeft.width(); ++x) {
+            const QRgb left = pLeft.pixel(x, y), right = pRight.pixel(x, y);
+            differing +=
+                std::abs(qRed(left) - qRed(right)) > VISIBLE || std::abs(qGreen(left) - qGreen(right)) > VISIBLE ||
+                std::abs(qBlue(left) - qBlue(right)) > VISIBLE || std::abs(qAlpha(left) - qAlpha(right)) > VISIBLE;
+        }
+    return static_cast<double>(differing) / static_cast<double>(pLeft.width() * pLeft.height());
+}
+
+// Pictures are drawn only on a display. Not run yet: now and then a costume put on the studio draws with pieces of the
+// one before it or without some of its own, whether or not frames pass in between, in the thumbnails and in pictures
+// taken alone; the cause lies below the avatar, in the 3D layer.
+TEST(AvatarRoomOnDisplay, DISABLED_EachThumbnailShowsItsCostumeAsItLooksDrawnAlone) {
+    if (!qEnvironmentVariableIsSet("KINETRA_TEST_DISPLAY"))
+        GTEST_SKIP() << "pictures are blank without a display";
+    Room room(Sample::FullPlayer(0, App::StartTime()));
+    auto& studio = *Scene::FindComponent<AvatarObject3D>();
+    std::vector<std::pair<Handle<GenericPageComponent>, QImage>> thumbnails;
+    for (const auto& page : room.Tray().Pages())
+        for (const auto& selector : page->Buttons())
+            if (selector->IsLoaded())
+                thumbnails.emplace_back(selector, PixelsOf(selector->GetTexture()));
+    ASSERT_GE(thumbnails.size(), 8U);
+
+    for (const auto& [selector, thumbnail] : thumbnails) {
+        AvatarAppearance look = room.app.Player().GetUserAppearance();
+        look.Outfit = Defines::Outfits.at(selector->ID());
+        studio.SetAppearance(look);
+        studio.SetPose(selector->IsSelected() ? Defines::AvatarPose::ArmsUp : Defines::AvatarPose::Idle);
+        if (SceneObject* shadow = studio.Object().GetComponent<AvatarRenderer>()->Mount().FindDeepChild("Shadow"))
+            shadow->SetActive(!selector->IsLocked());
+        for (int frame = 0; frame < 3; ++frame) {
+            room.app.Step();
+            room.app.Draw();
+        }
+        QImage alone;
+        studio.Capture(studio, [&](SnapshotPtr pPicture) { alone = PixelsOf(pPicture->GetSprite()); });
+        room.app.AdvanceUntil([&] { return !alone.isNull(); });
+        EXPECT_LT(Difference(thumbnail, alone), 0.005) << look.Outfit;
+    }
 }
 
 TEST(AvatarRoom, AProfileFullOfNonsenseCanStillBeDressed) {

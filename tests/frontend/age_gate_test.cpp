@@ -34,9 +34,9 @@ TEST_F(AgeGate, JudgesTheDateShownAndStoresTheAnswer) {
         {{2024, 5, 10}, {2011, 5, 10}, {"Next day"}, false},
         {{2024, 2, 29}, {2011, 2, 28}, {}, true},
         {{2024, 2, 29}, {2011, 3, 1}, {}, false},
-        // The 31st of a month that has none: an adult is let in and a child is not.
-        {{2024, 5, 31}, {}, {"Previous month", "Next year"}, true},
-        {{2024, 5, 10}, {2011, 3, 31}, {"Next month", "Next year"}, false},
+        // The wheels on a day that does not exist: the last real day stays chosen, 31 May 2024 and 31 March 2011.
+        {{2024, 5, 31}, {}, {"Previous month", "Next year"}, false},
+        {{2024, 5, 10}, {2011, 3, 31}, {"Next month", "Next year"}, true},
     };
     for (const Case& given : cases) {
         SCOPED_TRACE(&given - cases);
@@ -47,6 +47,17 @@ TEST_F(AgeGate, JudgesTheDateShownAndStoresTheAnswer) {
         EXPECT_EQ(answer, given.isOfAge);
         EXPECT_EQ(app.Stored().users.at(0)->IsOfAge, given.isOfAge);
     }
+}
+
+TEST_F(AgeGate, ADayThatDoesNotExistIsNotSpoken) {
+    app.SetHand(Hand::ScreenReader);
+    Open({2024, 5, 10}, {2010, 1, 31});
+    app.Press("Next month");
+    app.Advance(0.5f);
+    EXPECT_THAT(app.spoken, testing::Not(testing::Contains(testing::HasSubstr("Feb 2010"))));
+    app.spoken.clear();
+    app.Press("Next month");
+    EXPECT_THAT(app.spoken, testing::Contains(testing::HasSubstr("31 Mar 2010")));
 }
 
 TEST_F(AgeGate, ClosingAnswersNothingAndATemporaryPlayersAnswerIsAPreference) {

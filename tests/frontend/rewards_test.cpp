@@ -76,6 +76,19 @@ TEST_F(Rewards, AnAwardIsStoredAtOnceAndOpensABoxForEachFullBar) {
     }
 }
 
+TEST_F(Rewards, TheSmallestFillShowsBesideTheStar) {
+    // Right after the first costume: 180 of 3,000.
+    ProgressBarControl& bar = MakeBar(1, 180);
+    app.Advance(0.1f);
+    const SceneObject& fill = *bar.Object().FindDeepChild("progressFill");
+    const SceneObject& star = *bar.Object().FindDeepChild("star");
+    const auto right = [](const SceneObject& pObject, float pShare) {
+        const float width = pObject.Size().x / SceneObject::CANVAS_UNITS_PER_WORLD_UNIT;
+        return pObject.Position().x - width / 2 + width * pShare;
+    };
+    EXPECT_GT(right(fill, 180.0f / 3000), right(star, 1));
+}
+
 TEST_F(Rewards, ABarDestroyedInMidAwardStopsQuietlyWithAllStored) {
     for (const float moment : {1.f, 2.f, 3.5f}) {
         const int total = app.Player().TotalPlayPointsAllTime();
@@ -199,13 +212,15 @@ TEST_F(SpokenRewards, AchievementsArePagedAndANewRankShowsOnce) {
 struct Pedometer final : Fitness::IFitnessManager {
     void SignIn(const Owner&, Fitness::FitnessSignInComplete pOnComplete, bool pSilent) override {
         signIns.push_back(pSilent);
-        pOnComplete(!pSilent);
+        if (answers)
+            pOnComplete(!pSilent);
     }
     void SignOut() override {}
     void GetStepData(const Owner&, Fitness::FitnessStepDataComplete pOnComplete, int) override { pOnComplete(steps); }
 
     std::vector<bool> signIns;
     double steps = 1234;
+    bool answers = true;
 };
 
 class StepReward : public Rewards {
@@ -242,13 +257,31 @@ TEST_F(StepReward, AChildIsNeverSignedInAndGetsTheRandomReward) {
 }
 
 TEST_F(StepReward, LeavingBeforeThePointsUsesUpNothing) {
+    pedometer->answers = false;
     Visit(true);
-    app.WaitFor("1,234 steps");
+    app.Advance(3);
     app.Press("Close");
     app.WaitForView(ViewName::ViewSelfReporting);
-    EXPECT_EQ(app.Player().TotalStepsAllTime(), 0);
     EXPECT_EQ(app.Player().TotalPlayPointsAllTime(), 0);
     EXPECT_FALSE(pedometer->HasCheckedToday(app.Player()));
+}
+
+TEST_F(StepReward, TheDayIsClaimedOnceThePointsAreShown) {
+    // Whether or not the bar has paid them yet, so that closing at once and coming back draws nothing new.
+    Visit(true);
+    app.WaitFor("1,230 points");
+    app.Press("Close");
+    app.WaitForView(ViewName::ViewSelfReporting);
+    EXPECT_TRUE(pedometer->HasCheckedToday(Reloaded()));
+    EXPECT_EQ(Reloaded().TotalStepsAllTime(), 1234);
+}
+
+TEST_F(StepReward, OnADoublePointsDayThePanelShowsWhatTheBarPays) {
+    app.Player().SetMultiplierEndTime(App::StartTime().addDays(1));
+    Visit(true);
+    app.WaitFor("2,460 points");
+    app.WaitForView(ViewName::ViewSelfReporting);
+    EXPECT_EQ(Reloaded().TotalPlayPointsAllTime(), 2460);
 }
 
 } // namespace

@@ -30,12 +30,33 @@ TEST(Settings, SoundChoicesBelongToThePlayerAndThoseOfNobodyGoToTheNext) {
     EXPECT_TRUE(app.Stored().users[0]->Music && app.Stored().users[0]->Sound);
 
     app.Press("Change User");
+    app.WaitForView(ViewName::ViewUserSelect);
+    app.Press("Settings");
+    EXPECT_TRUE(app.Find("Music")->checked && app.Find("Sound Effects")->checked);
+    EXPECT_EQ(AudioManager::BGM().GetBaseVolume(), 1) << "the switches show what is heard";
+    EXPECT_EQ(AudioManager::SFX().GetVolume(), 1);
+    app.Press("Close");
     app.Press("Continue as player 2");
     EXPECT_EQ(AudioManager::BGM().GetBaseVolume(), 1);
     EXPECT_EQ(AudioManager::SFX().GetVolume(), 1);
     app.Restart();
     app.Press("Continue as player 1");
     EXPECT_EQ(AudioManager::SFX().GetVolume(), 0);
+}
+
+TEST(Settings, TheKeyboardHelpShowsAGamesKeysOnlyForOneOfTheGames) {
+    App app(Players(), {.hand = Hand::Keyboard});
+    app.WaitForView(ViewName::ViewUserSelect);
+    for (const auto& [body, shown] : std::vector<std::pair<Body, bool>>{
+             {GameID::Catch, true}, {Body(), false}, {static_cast<GameID>(7), false}, {"Catch", false}}) {
+        Mediator::RequestPopup(PopupName::PopupTutorialAccessibility, {}, body);
+        app.WaitForPopup(PopupName::PopupTutorialAccessibility);
+        EXPECT_EQ(app.Shows("Jump and catch footballs"), shown);
+        EXPECT_EQ(app.Shows("Change lanes"), shown);
+        EXPECT_TRUE(app.Shows("Pause"));
+        app.Press("Close");
+        app.Advance(1);
+    }
 }
 
 TEST(Settings, OpensWithoutATeamAndGivesTheCoachBack) {

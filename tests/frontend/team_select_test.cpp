@@ -1,4 +1,5 @@
 #include "data/user_proxy.h"
+#include "frontend/team_select/view_team_select.h"
 #include "support/home.h"
 #include "support/tracked_events.h"
 
@@ -31,6 +32,40 @@ TEST(TeamSelect, ANewProfileIsSavedOnlyWhenItsTeamIsConfirmed) {
     EXPECT_EQ(app.Stored().users.at(1)->TeamAbbreviation, "LLA");
     EXPECT_EQ(events.Named("FTUXStart"),
               (std::vector<TrackedEvents::Parameters>{{{"newUser", "False"}}, {{"newUser", "True"}}}));
+}
+
+TEST(TeamSelect, MarkingATeamStopsThePopInButLetsThePopsBeforeTheLastRunOn) {
+    App app({.users = {Sample::NewPlayer(0)}});
+    app.WaitForView(ViewName::ViewUserSelect);
+    app.Press("New player, player 2");
+    app.WaitForView(ViewName::ViewTeamSelect);
+    app.Press("Continue");
+    const auto controls = Scene::Root().GetComponentsInChildren<ComponentTeamSelection>();
+    ASSERT_GT(controls.size(), 12U);
+    const auto movingNow = [&] {
+        std::set<size_t> moving;
+        for (size_t i = 0; i + 1 < controls.size(); ++i)
+            if (std::abs(controls[i]->PulseHolder().LocalScale().x - 1) > 1e-3f)
+                moving.insert(i);
+        return moving;
+    };
+    // The pops start one after another, so a moment in, a few have started and most have not.
+    size_t lastStarted = 0;
+    while (lastStarted < 3) {
+        app.Step();
+        if (const auto moving = movingNow(); !moving.empty())
+            lastStarted = *moving.rbegin();
+    }
+    // At once: a press by the driver would wait for the controls to come to rest.
+    controls.back()->GetButton()->OnClick();
+
+    std::set<size_t> moving;
+    for (int frame = 0; frame < 10; ++frame) {
+        app.Step();
+        moving.merge(movingNow());
+    }
+    EXPECT_TRUE(moving.contains(0)) << "an early pop runs to its end";
+    EXPECT_LE(*moving.rbegin(), lastStarted) << "no further pop starts";
 }
 
 TEST(TeamSelect, AReturningPlayerFindsTheirTeamMarkedAndGoesBackWhereTheyWere) {

@@ -50,8 +50,11 @@ TEST(TopBar, ArrangesItselfForEachViewAndIsDeafDuringAChange) {
     EXPECT_TRUE(app.Find("Back to user select"));
     EXPECT_FALSE(app.Find("Links") || app.Find("Settings") || app.Find("Avatar Room"));
 
-    app.ExpectError("The button 'Menu' can not be found on the HUD and will not be shown.");
     SendNotification(PERSISTENT_HUD_SHOW_ELEMENTS, HUDButtons{HUDButton::Menu});
+    EXPECT_TRUE(app.Find("Menu")) << "every button but the header is the bar's";
+    EXPECT_TRUE(TopBar::Get().GroupQuickplayButton);
+    app.ExpectError("The button 'Header' can not be found on the HUD and will not be shown.");
+    SendNotification(PERSISTENT_HUD_SHOW_ELEMENTS, HUDButtons{HUDButton::Header});
 }
 
 TEST(Coach, PlaysOneMomentAtATimeAndNoneWhileHidden) {

@@ -97,7 +97,12 @@ TEST(UserSelect, GroupPlayOffersSixUnlockedPlayersWhoAreNeverSaved) {
     EXPECT_EQ(app.TopPopup(), PopupName::NONE);
     EXPECT_TRUE(app.Find("Group Quickplay"));
     EXPECT_FALSE(app.Find("Avatar Room") || app.Find("Activity Plan"));
-    EXPECT_FALSE(app.Find("Group Play")->isControl);
+    app.played.clear();
+    app.Press("Group Play");
+    EXPECT_THAT(app.logged,
+                testing::Contains(testing::HasSubstr("DO NOTHING FOR NOW, STUBBED HERE IF FUNCTIONALITY IS NEEDED")));
+    EXPECT_THAT(app.played, testing::IsEmpty());
+    EXPECT_EQ(app.CurrentView(), ViewName::ViewHome);
     player.Save();
     EXPECT_EQ(app.Stored().users.at(0)->Outfit, Sample::FullPlayer(0, App::StartTime())->Outfit);
 }

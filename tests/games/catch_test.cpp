@@ -80,6 +80,19 @@ TEST_F(CatchInPlay, ABalloonInMidHopLeavesTheCatcherOnALane) {
     EXPECT_EQ(game.Player().Object().Position(), Vec3(15, 0, 20));
 }
 
+TEST_F(CatchInPlay, AnOuterThrowWindsUpInwardOnlyWhileTheScreenIsUpright) {
+    const auto windUp = [&] {
+        game.LaunchItem(ItemType::Coin, 0);
+        const Handle coin = game.Items().back();
+        const float start = coin->Object().Position().x;
+        app.Advance(1);
+        return coin->Object().Position().x - start;
+    };
+    EXPECT_EQ(windUp(), 0);
+    app.Turn();
+    EXPECT_GT(windUp(), 0.1f);
+}
+
 TEST_F(CatchInPlay, APauseHoldsTheWindUpAndQuittingEndsEverything) {
     game.LaunchItem(ItemType::Football, 1);
     app.Key(KeyCode::Escape);

@@ -98,6 +98,25 @@ TEST(Results, DecideTheOutcomeAndSaveARecordAtOnce) {
     }
 }
 
+TEST(Results, ANewHighScorePunchesTheLogoAndThenTheMiddleBarAlone) {
+    App app({.users = {Sample::NewPlayer()}});
+    app.Become(0).Player().SetScoreAwarded(80);
+    Mediator::RequestLoadView(ViewName::ViewGameOver, ViewGameOverData{GameID::Tag, true, false});
+    app.AdvanceUntil([] { return Scene::Root().FindDeepChild("initialPanel"); });
+    const auto punched = [](const char* pName) {
+        return std::abs(Scene::Root().FindDeepChild(pName)->LocalScale().y - 1) > 1e-3f;
+    };
+    std::set<std::string> early, late;
+    for (float at = 0; at < 3.8f; at += 0.05f) {
+        app.Advance(0.05f);
+        for (const char* part : {"initialPanel", "logo", "midBar"})
+            if (punched(part))
+                (at < 2 ? early : late).insert(part);
+    }
+    EXPECT_EQ(early, (std::set<std::string>{"logo", "midBar"}));
+    EXPECT_EQ(late, std::set<std::string>{"midBar"}) << "the logo's 2 s are over, the bar's 4 s are not";
+}
+
 TEST(Results, RaiseTheSkillsAndReachOkThoughTheScreenKeepsTurning) {
     const UserDataPtr user = Sample::NewPlayer();
     user->ScoreAwarded = 40;

@@ -1,6 +1,10 @@
 #include "data/data_manager.h"
 #include "engine/core/clock.h"
+#include "engine/scene/placement.h"
 #include "support/scripted_dancer.h"
+
+#include <QColor>
+#include <QFont>
 
 namespace Quillon::Kinetra {
 namespace {
@@ -128,6 +132,25 @@ TEST_F(RedLightInPlay, StillnessOnRedEarnsAGrowingBonusAndMovingSpoilsIt) {
             app.played, [](const std::string& pClip) { return pClip.find("Coach_You_Moved") != std::string::npos; }),
         1);
     app.AdvanceUntil([&] { return game->Player().State() == DancerState::Moving; }, 2);
+}
+
+TEST_F(RedLightInPlay, InTheLastTenSecondsTheTimeGrowsByTenAndBackOnItsOtherBackground) {
+    QObject& time = Scene::Root().FindDeepChild("time")->Place().Native();
+    QObject& background = Scene::Root().FindDeepChild("timeBG")->Place().Native();
+    const auto size = [&] { return time.property("font").value<QFont>().pixelSize(); };
+    const int resting = size();
+    const QColor calm = background.property("color").value<QColor>();
+    app.AdvanceUntil([&] { return game->CurrentRoundTime() <= 11; }, 120);
+    EXPECT_EQ(size(), resting);
+    app.AdvanceUntil([&] { return game->CurrentRoundTime() <= 10; }, 2);
+    std::set<int> sizes;
+    for (int frame = 0; frame < 70; ++frame) {
+        app.Step();
+        sizes.insert(size());
+    }
+    EXPECT_EQ(*sizes.begin(), resting);
+    EXPECT_EQ(*sizes.rbegin(), resting + 10);
+    EXPECT_NE(background.property("color").value<QColor>(), calm);
 }
 
 TEST_F(RedLightInPlay, APauseHoldsTheRoundAndQuittingEndsEverything) {

@@ -151,6 +151,13 @@ TEST(RunnerRules, OnlyADevelopmentBuildShowsTheTweakPanel) {
     }
 }
 
+TEST(RunnerRules, APracticeOpponentWearsItsPresetWithoutATeam) {
+    Race race(1);
+    EXPECT_EQ(race.game.OpponentAppearance().Outfit, "Knight");
+    EXPECT_FALSE(race.game.OpponentAppearance().Team);
+    EXPECT_THAT(race.app.logged, testing::Contains(testing::HasSubstr("The team passed to the outfit is null.")));
+}
+
 TEST(RunnerRules, TheOpponentIsCaughtEvenIfASlowFrameSkipsIt) {
     Race race(0);
     race.SetLayout({1, 2});

@@ -39,6 +39,46 @@ TEST(Dashboard, TheHighestSlotIsShownAndSlotOneHasTheFocus) {
     EXPECT_EQ(Tiles(app, "Fitness Assessment complete"), 1);
 }
 
+TEST(Dashboard, TheArrowKeysGoFromTheHighestSlotDownUprightInRowsOfThreeAndOnItsSideInOne) {
+    UserList users;
+    for (const int slot : {0, 1, 3, 5})
+        users.push_back(Sample::FullPlayer(slot, App::StartTime()));
+    App app({.users = users, .parent = Sample::Parent(App::StartTime())}, {.hand = Hand::Keyboard});
+    app.Open(ViewName::ViewParentDashboard);
+    const auto focused = [&] {
+        for (const Driver::Element& element : app.Elements())
+            if (element.focused)
+                return element.name;
+        return std::string();
+    };
+    const auto from = [&](const char* pStart, KeyCode pArrow) {
+        app.TabTo(pStart);
+        app.Key(pArrow);
+        return focused();
+    };
+    using enum KeyCode;
+    const struct {
+        bool portrait;
+        const char* start;
+        KeyCode arrow;
+        std::string reached;
+    } CASES[] = {
+        {false, "Player 6", RightArrow, "Player 4"},      {false, "Player 2", RightArrow, "Player 1"},
+        {false, "Player 1", RightArrow, "Player 1"},      {false, "Player 1", UpArrow, "Parent Settings"},
+        {false, "Player 6", LeftArrow, "Player 6"},       {false, "Player 4", DownArrow, "Previous page of activities"},
+        {true, "Player 6", DownArrow, "Player 1"},        {true, "Player 1", UpArrow, "Player 6"},
+        {true, "Player 2", RightArrow, "Player 2"},       {true, "Player 4", DownArrow, "Previous page of activities"},
+        {true, "Player 1", LeftArrow, "Player 1"},        {true, "Player 2", UpArrow, "Parent Settings"},
+        {true, "Parent Settings", DownArrow, "Player 6"},
+    };
+    for (const auto& given : CASES) {
+        if (given.portrait != Screen::IsPortrait())
+            app.Turn();
+        EXPECT_EQ(from(given.start, given.arrow), given.reached)
+            << given.start << " " << EnumName(given.arrow) << (given.portrait ? " upright" : " on its side");
+    }
+}
+
 TEST(Dashboard, EachSectionIsReadWholeBeforeTheNext) {
     App app(Family(), {.hand = Hand::ScreenReader});
     app.Open(ViewName::ViewParentDashboard, app.Profiles().at(1));

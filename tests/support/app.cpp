@@ -13,7 +13,17 @@ constexpr float POPUP_ENTRANCE_SECONDS = 0.5f;
 
 } // namespace
 
-App::App(const Sample::Store& pStore, Options pOptions) : Driver(std::move(pOptions), false) {
+namespace {
+
+Driver::Options WithKnownErrors(Driver::Options pOptions) {
+    // The runner's practice opponents wear their presets without a team, which the renderer reports.
+    pOptions.allowedErrors.emplace_back("The team passed to the outfit is null.");
+    return pOptions;
+}
+
+} // namespace
+
+App::App(const Sample::Store& pStore, Options pOptions) : Driver(WithKnownErrors(std::move(pOptions)), false) {
     if (!pStore.users.empty() || pStore.parent || pStore.teacher)
         Sample::Seed(DataFolder(), pStore);
     Restart();

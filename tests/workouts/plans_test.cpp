@@ -16,8 +16,8 @@ using testing::ElementsAre;
 /// A parent builds a plan from the dashboard.
 class PlanBuilder : public testing::Test {
 protected:
-    explicit PlanBuilder(UserList pChildren = {Sample::FullPlayer(0, App::StartTime())})
-        : app({.users = std::move(pChildren), .parent = Sample::Parent(App::StartTime())}) {
+    explicit PlanBuilder(UserList pChildren = {Sample::FullPlayer(0, App::StartTime())}, Driver::Options pOptions = {})
+        : app({.users = std::move(pChildren), .parent = Sample::Parent(App::StartTime())}, std::move(pOptions)) {
         app.Become(0).Open(ViewName::ViewParentActivityPlan, app.Profiles().at(0));
         app.WaitFor("1: CREATE ACTIVITY PLAN");
     }
@@ -35,14 +35,18 @@ protected:
     TrackedEvents events;
 };
 
-TEST_F(PlanBuilder, ALoneChildStaysChosenAndThePlanIsStoredForThem) {
+TEST_F(PlanBuilder, ALoneChildIsPressedOnEachVisitToTheFirstStepAndThePlanIsStoredForThem) {
     EXPECT_TRUE(Checked("Player 1"));
+    EXPECT_TRUE(app.Find("Player 1")->focused) << "the first slot has the keyboard";
     app.Press("Continue");
     app.WaitFor("2: CHOOSE LENGTH OF PLAN");
     app.Press("Back");
     app.WaitFor("1: CREATE ACTIVITY PLAN");
-    EXPECT_TRUE(Checked("Player 1"));
+    EXPECT_FALSE(Checked("Player 1")) << "pressed again, as if tapped";
+    app.Press("Continue");
+    EXPECT_TRUE(app.Shows("Choose at least one child."));
 
+    app.Press("Player 1");
     app.Press("Continue");
     app.Press("Workout Length 30 Minutes");
     app.WaitFor("3: CHOOSE ACTIVITIES");
@@ -60,6 +64,16 @@ TEST_F(PlanBuilder, ALoneChildStaysChosenAndThePlanIsStoredForThem) {
     app.Press("Okay");
     app.WaitForView(ViewName::ViewParentDashboard);
     EXPECT_EQ(events.Named("ParentDashActivityPlan").size(), 1u);
+}
+
+class PlanBuilderHeard : public PlanBuilder {
+protected:
+    PlanBuilderHeard() : PlanBuilder({Sample::FullPlayer(0, App::StartTime())}, {.hand = Hand::ScreenReader}) {}
+};
+
+TEST_F(PlanBuilderHeard, TheLoneChildsPressIsSpoken) {
+    EXPECT_TRUE(Checked("Player 1"));
+    EXPECT_THAT(app.spoken, testing::Contains("Player 1 Button Pressed"));
 }
 
 /// Two children, one of whom has a plan already.

@@ -81,11 +81,17 @@ Item {
                         y: -16
                     }
                 }
-                Tag {
+                RoundButton {
+                    objectName: "buttonMenu"
+                    icon: "icon:list"
+                    spokenName: "Menu"
+                }
+                Button {
                     objectName: "groupQuickplayButton"
-                    y: 30
-                    height: 124
+                    width: textWidth + 110
+                    height: Theme.touch
                     color: Theme.ink
+                    textSize: Theme.textBody
                     icon: "icon:users-three-fill"
                     text: "Group Play"
                 }

@@ -42,11 +42,12 @@ Item {
                 }
             }
         }
+        // Between the star and the gift, which would hide the smallest fills.
         Bar {
             id: bar
             objectName: "progressFill"
             anchors.centerIn: parent
-            width: parent.width - 150
+            width: parent.width - 280
             height: 100
         }
         Particles {
@@ -66,6 +67,7 @@ Item {
             gravity: 0
         }
         Picture {
+            objectName: "star"
             anchors.verticalCenter: parent.verticalCenter
             width: 150
             height: width

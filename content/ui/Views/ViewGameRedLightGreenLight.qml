@@ -9,6 +9,8 @@ Item {
     property bool red: false
     property bool lit: false
     property bool hurry: false
+    // The code makes it pulse in the last seconds.
+    property real timeTextSize: 84
 
     anchors.fill: parent
 
@@ -36,10 +38,11 @@ Item {
             width: parent.width - x - 30
             height: parent.height
             text: "00:00"
+            size: root.timeTextSize
             color: root.hurry ? Theme.white : Theme.ink
             spokenName: "Time " + text
             autoSelect: false
-            fontSizeMode: Text.Fit
+            verticalAlignment: Text.AlignVCenter
         }
     }
     GameScore {

@@ -11,15 +11,16 @@ GrownUpsPage {
     readonly property bool hasPlayers: players.playerCount > 0
 
     title: "Parent Dashboard"
-    sideWidth: Display.portrait || !hasPlayers ? 0 : players.width + Theme.margin
-    headHeight: Display.portrait && hasPlayers ? players.height + 30 : 0
+    // The players from the highest slot down, upright in rows of three and on its side in one row, as the arrow keys
+    // pass through them.
+    headHeight: hasPlayers ? players.height + 30 : 0
     side: PlayerRow {
         id: players
         objectName: "players"
-        x: Display.portrait ? (parent.width - width) / 2 : 0
+        x: (parent.width - width) / 2
         y: 10
-        columns: Display.portrait ? 6 : playerCount > 3 ? 2 : 1
-        slotWidth: Display.portrait ? Math.min(300, (parent.width + spacing) / Math.max(1, playerCount) - spacing) : playerCount > 3 ? 240 : 280
+        columns: Display.portrait ? 3 : 6
+        slotWidth: Math.min(Display.portrait ? 300 : 240, (parent.width + spacing) / Math.max(1, Math.min(columns, playerCount)) - spacing)
     }
 
     SectionCard {

@@ -129,7 +129,8 @@ void ViewGenderSelect::OnAnimateInComplete() {
 }
 
 void ViewGenderSelect::ToggleGenderSelectMode(bool pGenderMode, bool pSpeak) {
-    const std::string_view text = pGenderMode ? "Select A Fan" : "Customize your Fan";
+    // As the top bar spells it when the screen comes.
+    const std::string_view text = pGenderMode ? "SELECT A FAN" : "Customize your Fan";
     if (pSpeak)
         ScreenReader::Say(text, ScreenReader::Manner::Insist);
     GetMediator().ShowHeader(text);

@@ -28,7 +28,8 @@ public:
     void Selected(bool pSelected);
     void SetSprite(const Sprite& pSprite) { _picture->SetSprite(pSprite); }
     void SetToUnloaded() { SetSprite({}); }
-    bool IsLoaded() const { return !_picture->GetSprite().empty(); }
+    Sprite GetTexture() const { return _picture->GetSprite(); }
+    bool IsLoaded() const { return !GetTexture().empty(); }
 
     /// Whether a press is of interest to the room.
     virtual bool TakesClicks() const { return true; }

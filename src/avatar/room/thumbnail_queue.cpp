@@ -16,10 +16,17 @@ void ThumbnailQueue::StartNext() {
     _requests.pop_front();
     request.arrange(*_renderer);
     _busy = true;
-    _renderer->Capture(*this, [this, request](SnapshotPtr pPicture) {
+    StartRoutine(*this, Take(request));
+}
+
+// A costume that was put on in this frame has its parts in place only once the frame is over, so the picture is taken
+// of the next one.
+Routine ThumbnailQueue::Take(Request pRequest) {
+    co_await Wait::NextFrame();
+    _renderer->Capture(*this, [this, pRequest](SnapshotPtr pPicture) {
         _busy = false;
-        if (request.owner.IsAlive())
-            request.deliver(std::move(pPicture));
+        if (pRequest.owner.IsAlive())
+            pRequest.deliver(std::move(pPicture));
         StartNext();
     });
 }

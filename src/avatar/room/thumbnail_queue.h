@@ -1,6 +1,7 @@
 #pragma once
 
 #include "avatar/figure/avatar_object_3d.h"
+#include "engine/core/routine.h"
 
 #include <deque>
 
@@ -25,6 +26,7 @@ private:
     };
 
     void StartNext();
+    Routine Take(Request pRequest);
 
     Handle<AvatarObject3D> _renderer;
     std::deque<Request> _requests;

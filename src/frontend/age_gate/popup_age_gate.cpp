@@ -53,12 +53,20 @@ void PopupAgeGate::OnEnterUse() {
                             preset.day());
     SetWheels(start);
 
-    const auto sayDate = [this](auto&&...) {
-        ScreenReader::Say(QLocale().toString(SelectedDate(), QLocale::ShortFormat).toStdString());
-    };
+    _selectedDate = QDate();
     for (DateSelector* wheel : {_daySelector.Get(), _monthSelector.Get(), _yearSelector.Get()})
-        wheel->ValueChanged.Add(Use(), sayDate);
-    sayDate();
+        wheel->ValueChanged.Add(Use(), [this](auto&&...) { SetSelectedDate(); });
+    SetSelectedDate();
+}
+
+// A day that the wheels name but that does not exist, such as 31 April, leaves the last real one chosen, unspoken.
+void PopupAgeGate::SetSelectedDate() {
+    const QDate named(_yearSelector->CurrentIndex() + MINIMUM_YEAR, _monthSelector->CurrentIndex() + 1,
+                      _daySelector->CurrentIndex() + 1);
+    if (!named.isValid())
+        return;
+    _selectedDate = named;
+    ScreenReader::Say(QLocale().toString(_selectedDate, QLocale::ShortFormat).toStdString());
 }
 
 void PopupAgeGate::SetWheels(QDate pDate) {
@@ -69,13 +77,8 @@ void PopupAgeGate::SetWheels(QDate pDate) {
     _yearSelector->InitValues(Entries(MINIMUM_YEAR, Time::Today().year(), twoDigits), pDate.year() - MINIMUM_YEAR);
 }
 
-QDate PopupAgeGate::SelectedDate() const {
-    return NearestDate(_yearSelector->CurrentIndex() + MINIMUM_YEAR, _monthSelector->CurrentIndex() + 1,
-                       _daySelector->CurrentIndex() + 1);
-}
-
 void PopupAgeGate::OnOkayPressed() {
-    const bool isOfAge = SelectedDate() <= Time::Today().addYears(-MINIMUM_AGE);
+    const bool isOfAge = _selectedDate <= Time::Today().addYears(-MINIMUM_AGE);
     if (UserProxy& user = *Mediator::GetUserProxy(); user.GetUser()) {
         if (user.IsTempUser())
             Preferences::SetInt(Constants::TEMP_USER_AGE_GATE_PREF, isOfAge);

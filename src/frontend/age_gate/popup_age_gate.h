@@ -25,14 +25,16 @@ private:
 class PopupAgeGate final : public AgeGatePopupBase {
     void OnEnterUse() override;
     void SetWheels(QDate pDate);
-    /// The month and year shown, with the day limited to that month's length.
-    QDate SelectedDate() const;
+    /// Takes the wheels' date when it is a real day, and says it.
+    void SetSelectedDate();
     void OnOkayPressed();
 
     Bound<Button> _closeButton{this, "closeButton"};
     Bound<DateSelector> _daySelector{this, "daySelector"};
     Bound<DateSelector> _monthSelector{this, "monthSelector"};
     Bound<DateSelector> _yearSelector{this, "yearSelector"};
+    /// What Okay judges.
+    QDate _selectedDate;
 };
 
 class PopupAgeGateDenied final : public AgeGatePopupBase {

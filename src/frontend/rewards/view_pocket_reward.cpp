@@ -48,7 +48,7 @@ ViewPocketRewardMediator::ViewPocketRewardMediator(View& pView)
 
 void ViewPocketRewardMediator::GatherStepData() {
     if (!GetUserProxy()->IsOfAge()) {
-        Tweens().DelayedCall(SECONDS_AFTER_SIGN_IN, [this] { Announce({}); });
+        Tweens().DelayedCall(SECONDS_AFTER_SIGN_IN, [this] { AwardStepPoints({}); });
         return;
     }
     try {
@@ -67,22 +67,16 @@ void ViewPocketRewardMediator::OnSignInComplete(bool pSuccess) {
     else if (std::exchange(_silentSignInAttempt, false))
         Tweens().DelayedCall(SECONDS_AFTER_SIGN_IN, [this] { GatherStepData(); });
     else
-        Tweens().DelayedCall(SECONDS_AFTER_SIGN_IN, [this] { Announce({}); });
+        Tweens().DelayedCall(SECONDS_AFTER_SIGN_IN, [this] { AwardStepPoints({}); });
 }
 
 void ViewPocketRewardMediator::OnStepData(double pSteps) {
     const auto steps = pSteps > 0 ? std::optional(static_cast<int>(std::min(pSteps, MAX_STEPS))) : std::nullopt;
-    Tweens().DelayedCall(SECONDS_AFTER_STEPS, [this, steps] { Announce(steps); });
+    Tweens().DelayedCall(SECONDS_AFTER_STEPS, [this, steps] { AwardStepPoints(steps); });
 }
 
-void ViewPocketRewardMediator::Announce(std::optional<int> pSteps) {
-    const float exact = pSteps ? *pSteps * POINTS_PER_STEP : Random::Range(MIN_PASSIVE_POINTS, MAX_PASSIVE_POINTS);
-    const int points = POINTS_MULTIPLE * RoundToInt(exact / POINTS_MULTIPLE);
-    GetView().ShowReward(points, pSteps);
-    Tweens().DelayedCall(SECONDS_BEFORE_AWARD, [=, this] { AwardStepPoints(points, pSteps); });
-}
-
-void ViewPocketRewardMediator::AwardStepPoints(int pPoints, std::optional<int> pSteps) {
+// The day is claimed before the points are shown, so that leaving at once and coming back draws no new reward.
+void ViewPocketRewardMediator::AwardStepPoints(std::optional<int> pSteps) {
     UserProxy& user = *GetUserProxy();
     AnalyticsToken visit(Analytics::STEPS_VISIT, {{"trackedData", pSteps ? "true" : "false"}});
     if (pSteps) {
@@ -91,8 +85,12 @@ void ViewPocketRewardMediator::AwardStepPoints(int pPoints, std::optional<int> p
         user.SetTotalStepsAllTime(user.TotalStepsAllTime() + *pSteps);
     }
     TrackEvent(std::move(visit));
+    const float exact = pSteps ? *pSteps * POINTS_PER_STEP : Random::Range(MIN_PASSIVE_POINTS, MAX_PASSIVE_POINTS);
+    const int points = POINTS_MULTIPLE * RoundToInt(exact / POINTS_MULTIPLE);
     _fitnessManager.MarkCheckedToday(user);
-    GetView().AwardPoints(pPoints);
+    // What the bar will pay, which is twice as much on a double-points day.
+    GetView().ShowReward(points * (user.IsPointMultiplierActive() ? Constants::POINT_MULTIPLIER : 1), pSteps);
+    Tweens().DelayedCall(SECONDS_BEFORE_AWARD, [this, points] { GetView().AwardPoints(points); });
 }
 
 void ViewPocketReward::OnEnterUse() {

@@ -20,8 +20,7 @@ private:
     void OnSignInComplete(bool pSuccess);
     void OnStepData(double pSteps);
     /// With no steps, the random reward.
-    void Announce(std::optional<int> pSteps);
-    void AwardStepPoints(int pPoints, std::optional<int> pSteps);
+    void AwardStepPoints(std::optional<int> pSteps);
 
     Fitness::IFitnessManager& _fitnessManager;
     bool _silentSignInAttempt = true;

@@ -39,9 +39,10 @@ void PopupAccessibility::RequestClose() {
 }
 
 void PopupTutorialAccessibility::OnEnterUse() {
-    const GameID game = Token()->RequestBody.ValueOr(GameID::Tag);
-    const GameHelp help = HelpFor(game);
-    _game = EnumName(game);
+    // Without one of the three games, no game's help is shown.
+    const Body game = Token()->RequestBody;
+    const GameHelp help = game.As<GameID>() ? HelpFor(*game.As<GameID>()) : GameHelp{"", ViewName::ViewHome};
+    _game = help.callout.empty() ? "" : EnumName(*game.As<GameID>());
     _screenReaderGameLabel = std::string(help.callout);
 
     Wire(_okayButton, "Okay", [this, game, help] { NavigateToGame(game, help.view); });
@@ -54,7 +55,7 @@ void PopupTutorialAccessibility::OnEnterUse() {
     SendNotification(Notifications::PERSISTENT_HUD_COACH_HIDE);
 }
 
-void PopupTutorialAccessibility::NavigateToGame(GameID pGame, ViewName pGameView) {
+void PopupTutorialAccessibility::NavigateToGame(const Body& pGame, ViewName pGameView) {
     if (ScreenReader::IsEnabled())
         Mediator::RequestLoadView(pGameView, Constants::CHALLENGE_DIFFICULTY);
     else

@@ -22,7 +22,7 @@ private:
 /// The keys of one game, shown before it to a keyboard's user. Its RequestBody is the GameID.
 class PopupTutorialAccessibility final : public Popup {
     void OnEnterUse() override;
-    void NavigateToGame(GameID pGame, ViewName pGameView);
+    void NavigateToGame(const Body& pGame, ViewName pGameView);
 
     Bound<Button> _closeButton{this, "closeButton"};
     Bound<Button> _okayButton{this, "okayButton"};

@@ -68,6 +68,8 @@ void PopupSettings::OnTeamSelected() {
 void PopupSettings::OnUserSelected() {
     TrackLeavingAvatarRoom();
     Mediator::GetUserProxy()->SetUser(nullptr);
+    // The last player's mutes go with them: what is heard now follows the switches of the screens without a player.
+    ApplyPlayerSoundChoices();
     LeaveFor(ViewName::ViewUserSelect);
 }
 

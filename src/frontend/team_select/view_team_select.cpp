@@ -85,7 +85,7 @@ void ViewTeamSelect::BuildTeamControls(const TeamList& pTeams) {
     }
     Scene::UpdateLayout();
     _teamComponent.front()->GetButton()->Select();
-    PopIn();
+    StartRoutine(_popIns, PopIn());
     Mediator::PlaySound("TeamReveal");
 
     const UserProxy& user = *Mediator::GetUserProxy();
@@ -95,14 +95,12 @@ void ViewTeamSelect::BuildTeamControls(const TeamList& pTeams) {
                 MarkTeam(*control);
 }
 
-void ViewTeamSelect::PopIn() {
-    float delay = FIRST_POP_DELAY;
+Routine ViewTeamSelect::PopIn() {
+    co_await Wait::Seconds(FIRST_POP_DELAY);
     for (const auto& control : _teamComponent) {
-        Tweens()
-            .PunchScale(control->PulseHolder(), Vec3::All(POP_STRENGTH), POP_SECONDS, POP_VIBRATIONS)
-            .Delay(delay)
-            .Id(TWEEN_ID_TEAM);
-        delay += POP_STAGGER;
+        if (control)
+            _popOut = Tweens().PunchScale(control->PulseHolder(), Vec3::All(POP_STRENGTH), POP_SECONDS, POP_VIBRATIONS);
+        co_await Wait::Seconds(POP_STAGGER);
     }
 }
 
@@ -110,6 +108,9 @@ void ViewTeamSelect::MarkTeam(ComponentTeamSelection& pControl) {
     // The marked team stays in reach of the keyboard and the screen reader; pressing it again does nothing.
     if (pControl.GetButton()->IsChecked())
         return;
+    // No further control starts its pop, and the one that started last stops; those before it run to their end.
+    _popIns.Reset();
+    _popOut.Kill();
     TweenFactory::Kill(TWEEN_ID_TEAM);
     for (const auto& control : _teamComponent)
         control->SetMarked(control.Get() == &pControl);

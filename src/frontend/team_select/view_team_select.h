@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/team_data.h"
+#include "engine/core/routine.h"
 #include "frame/views/view.h"
 
 namespace Quillon::Kinetra {
@@ -52,12 +53,14 @@ public:
 
 private:
     void OnStart() override { GetMediator().RequestTeams(); }
-    void PopIn();
+    Routine PopIn();
     void MarkTeam(ComponentTeamSelection& pControl);
 
     Bound<SceneObject> _teamControlParent{this, "teamControlParent"};
     Bound<ScrollView> _scroll{this, "teamScroll"};
     std::vector<Handle<ComponentTeamSelection>> _teamComponent;
+    Scope _popIns;
+    Tween _popOut;
 };
 
 } // namespace Quillon::Kinetra

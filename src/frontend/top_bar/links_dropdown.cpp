@@ -86,8 +86,10 @@ void PersistentHUDLinksDropdown::BringListUp() {
         _corvaneLinkContainers[i]->AnimateOut(ROW_STAGGER * (count - 1 - i));
 }
 
-// Up and down go round the show button and the rows.
+// Up and down go round the show button and the rows. Without rows the show button keeps its own way.
 void PersistentHUDLinksDropdown::LinkRows() {
+    if (_corvaneLinkContainers.empty())
+        return;
     std::vector<Handle<Selectable>> ring{_showLinksButton};
     for (const auto& row : _corvaneLinkContainers)
         ring.emplace_back(row->LinkButton());

@@ -31,6 +31,9 @@ constexpr ButtonPart BUTTON_PARTS[] = {
     {HUDButton::ParentSettings, "buttonParentSettings", ""},
 };
 
+/// Group play's mark in the bar answers a press with this alone.
+constexpr std::string_view GROUP_QUICKPLAY_PRESSED = "DO NOTHING FOR NOW, STUBBED HERE IF FUNCTIONALITY IS NEEDED";
+
 bool IsTempUser() {
     const UserProxy* user = Mediator::GetUserProxy();
     return user && user->IsTempUser();
@@ -50,9 +53,11 @@ void PersistentHUD::CreateButtons() {
         if (!object)
             continue;
         _buttons[id] = object;
-        // The mark of group play does nothing, so it is no control.
-        if (id != HUDButton::GroupQuickplay)
-            WireButton(*this, object->GetOrAddComponent<Button>(), std::string(spokenWord),
+        Button& button = object->GetOrAddComponent<Button>();
+        if (id == HUDButton::GroupQuickplay)
+            button.OnClick.Set(*this, [] { Log::Info(GROUP_QUICKPLAY_PRESSED); });
+        else
+            WireButton(*this, button, std::string(spokenWord),
                        [id = id] { SendNotification(Notifications::PERSISTENT_HUD_BUTTON_CLICKED, id); });
     }
 
@@ -62,6 +67,7 @@ void PersistentHUD::CreateButtons() {
     shared.AvatarRoomButton = button(HUDButton::AvatarRoom);
     shared.SettingsButton = button(HUDButton::Settings);
     shared.ParentSettingsButton = button(HUDButton::ParentSettings);
+    shared.GroupQuickplayButton = button(HUDButton::GroupQuickplay);
     shared.LinksDropdownButton = _linksDropdown->ShowLinksButton();
 }
 

@@ -1,5 +1,6 @@
 #include "games/catch/catch_item.h"
 
+#include "engine/input/input.h"
 #include "engine/world/box_trigger.h"
 
 namespace Quillon::Kinetra {
@@ -10,9 +11,14 @@ constexpr float KILL_WAIT_TIME = 0.25f;
 constexpr float SPIN_DEGREES = 5 * 360;
 constexpr float GROW_SECONDS = 0.3f;
 
-// From the thrower's feet.
-constexpr Vec3 PULLBACK_START{0, 6.6f, 1.2f};
-constexpr Vec3 PULLBACK_END{0, 6.5f, -0.8f};
+// From the thrower's feet, with x toward the middle lane. Upright the view is narrow, so the outer throwers pull
+// their items inward to keep them in sight.
+struct Pullback {
+    Vec3 start, end;
+};
+constexpr Pullback LANDSCAPE_PULLBACK{{0, 6.6f, 1.2f}, {0, 6.5f, -0.8f}};
+constexpr Pullback PORTRAIT_PULLBACK{{0.5f, 6.6f, 1.2f}, {0.9f, 6.5f, -0.8f}};
+constexpr Vec3 PULLBACK_END = LANDSCAPE_PULLBACK.end;
 
 // Heights over the flight. A high one passes above a standing player's head and within a jump's reach.
 const Curve HIGH_FLIGHT{{0, PULLBACK_END.y}, {0.1f, 10.6f}, {0.42f, 15.5f}, {0.68f, 13}, {0.82f, 10.6f}, {1, 0.8f}};
@@ -34,7 +40,12 @@ void CatchItem::Windup(int pLane, Vec3 pThrower, Vec3 pCatcher) {
     _lane = pLane;
     _thrower = pThrower;
     _catcher = pCatcher;
-    Object().SetPosition(_thrower + PULLBACK_START);
+    const Pullback& pullback = Screen::Width() < Screen::Height() ? PORTRAIT_PULLBACK : LANDSCAPE_PULLBACK;
+    // -1 in the left lane, 0 in the middle and 1 in the right.
+    const auto inward = static_cast<float>(1 - pLane);
+    _pullbackStart = pullback.start.Scaled({inward, 1, 1});
+    _pullbackEnd = pullback.end.Scaled({inward, 1, 1});
+    Object().SetPosition(_thrower + _pullbackStart);
     Tweens().Scale(_tossedObject, 0, GROW_SECONDS).From().Ease(Ease::OutBack).Id(*this);
     MarkGround();
 }
@@ -47,7 +58,7 @@ void CatchItem::OnUpdate(float pDeltaTime) {
     const float share = SecondsInFlight() / THROW_DURATION;
     if (share < 0) {
         Object().SetPosition(_thrower +
-                             Lerp(PULLBACK_START, PULLBACK_END, Eased(Ease::InOutSine, _age / WINDUP_DURATION)));
+                             Lerp(_pullbackStart, _pullbackEnd, Eased(Ease::InOutSine, _age / WINDUP_DURATION)));
     } else {
         if (!wasInFlight)
             _flightParticles->Play();
@@ -61,7 +72,7 @@ void CatchItem::OnUpdate(float pDeltaTime) {
 }
 
 void CatchItem::Fly(float pShare) {
-    const Vec3 from = _thrower + PULLBACK_END;
+    const Vec3 from = _thrower + _pullbackEnd;
     const Vec3 point{Lerp(from.x, _catcher.x, X_POS_CURVE.Evaluate(pShare)),
                      (_fliesHigh ? HIGH_FLIGHT : LOW_FLIGHT).Evaluate(pShare),
                      Lerp(from.z, _catcher.z, pShare / ARRIVAL_TIMING)};

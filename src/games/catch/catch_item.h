@@ -49,6 +49,8 @@ private:
     bool _paused = false;
     bool _alertSent = false;
     Vec3 _thrower, _catcher;
+    /// From the thrower, in the screen's orientation at the wind-up.
+    Vec3 _pullbackStart, _pullbackEnd;
 
     Bound<SceneObject> _tossedObject{this, "Body"};
     Bound<SceneObject> _shadow{this, "Shadow"};

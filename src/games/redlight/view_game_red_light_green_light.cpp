@@ -16,7 +16,8 @@ constexpr std::string_view RED_LIGHT_VO[] = {"Coach_Red_Light_01", "Coach_Red_Li
 constexpr std::string_view GREEN_LIGHT_VO = "Coach_Green_Light_03";
 constexpr float FADE_SECONDS = 0.3f;
 constexpr float PULSE_SECONDS = 0.5f;
-constexpr float PULSE_SCALE = 1.12f;
+/// In the last seconds the time grows by so much and back.
+constexpr float PULSE_TEXT_GROWTH = 10;
 
 } // namespace
 
@@ -26,6 +27,9 @@ void ViewGameRedLightGreenLight::OnEnterUse() {
     _coach->Init();
     _isAnimatingTimer = false;
     _hurry = false;
+    if (_restingTimeTextSize == 0)
+        _restingTimeTextSize = _timeTextSize;
+    _timeTextSize = _restingTimeTextSize;
     _lit = false;
     for (const auto& part : HudParts())
         part->SetAlpha(0);
@@ -80,8 +84,8 @@ void ViewGameRedLightGreenLight::UpdateTimeText(float pSeconds) {
         return;
     _hurry = true;
     Tweens()
-        .Scale(_timeBG, PULSE_SCALE, PULSE_SECONDS)
-        .Ease(Ease::InOutSine)
+        .To([this] { return _timeTextSize.Get(); }, [this](float pSize) { _timeTextSize = pSize; },
+            _timeTextSize + PULSE_TEXT_GROWTH, PULSE_SECONDS)
         .Loops(Tween::FOREVER, LoopType::Yoyo)
         .Id(TWEEN_ID_ANIMATE_HUD);
 }

@@ -39,11 +39,15 @@ private:
     Bound<GameCountdown> _countdown{this, "countdown"};
     Bound<CoachManager> _coach{this, "coachCorner"};
     Bound<Button> _danceButton{this, "danceButton"};
+    /// Shows the time's other background.
     Property<bool> _hurry{this, "hurry"};
+    Property<float> _timeTextSize{this, "timeTextSize"};
     Property<bool> _red{this, "red"};
     Property<bool> _lit{this, "lit"};
     Handle<RedLightGreenLight> _redLightGreenLight;
     bool _isAnimatingTimer = false;
+    /// The template's, which a screen that is used again starts from.
+    float _restingTimeTextSize = 0;
     /// The frame in which the pointer last let go of the dance button.
     std::int64_t _danceReleasedInFrame = -1;
 };

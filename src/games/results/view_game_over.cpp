@@ -12,6 +12,9 @@ constexpr Vec3 PUNCH{0.04f, 0.06f, 0.04f};
 constexpr float PUNCH_SECONDS = 1;
 constexpr float PUNCH_STAGGER = 0.25f;
 constexpr float HIGH_SCORE_SECONDS = 4;
+constexpr Vec3 HIGH_SCORE_LOGO_PUNCH{0.02f, 0.06f, 0.02f};
+constexpr float HIGH_SCORE_LOGO_SECONDS = 2;
+constexpr Vec3 HIGH_SCORE_BAR_PUNCH{0.04f, 0.06f, 0.02f};
 
 constexpr float PANEL_SECONDS = 0.5f;
 constexpr float RESULTS_DELAY = 0.65f;
@@ -117,9 +120,11 @@ void ViewGameOver::NewHighScore() {
     _outcome = "NEW HIGH SCORE!";
     Player().SetGameHighScore(_gameId, _scoreEarned);
     Player().Save();
-    Tweens().PunchScale(_gameLogo, PUNCH, HIGH_SCORE_SECONDS / 2, PUNCH_VIBRATO);
+    _lowerBar->SetChecked(false);
+    Tweens().PunchScale(_gameLogo, HIGH_SCORE_LOGO_PUNCH, HIGH_SCORE_LOGO_SECONDS, PUNCH_VIBRATO).Ease(Ease::InOutQuad);
     Tweens()
-        .PunchScale(_initialPanel, PUNCH, HIGH_SCORE_SECONDS - 2 * PUNCH_STAGGER, PUNCH_VIBRATO)
+        .PunchScale(_midBar, HIGH_SCORE_BAR_PUNCH, HIGH_SCORE_SECONDS, PUNCH_VIBRATO)
+        .Ease(Ease::InOutQuad)
         .Delay(PUNCH_STAGGER);
     Tweens().DelayedCall(HIGH_SCORE_SECONDS, [this] { MoveToGameOver(); });
 }
@@ -153,7 +158,7 @@ void ViewGameOver::RevealResults() {
     GrowIn(Tweens(), _gameOverPanel, RESULTS_DELAY, PANEL_SECONDS);
     float at = FIRST_PUNCH_AT;
     for (const ObjectRef part : std::initializer_list<ObjectRef>{_gameLogo, _upperBar, _lowerBar}) {
-        Tweens().PunchScale(part, PUNCH, PUNCH_SECONDS, PUNCH_VIBRATO).Delay(at);
+        Tweens().PunchScale(part, PUNCH, PUNCH_SECONDS, PUNCH_VIBRATO).Ease(Ease::InOutQuad).Delay(at);
         at += PUNCH_STAGGER;
     }
 }

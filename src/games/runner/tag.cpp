@@ -38,12 +38,10 @@ SensorInput::Thresholds Tag::DetermineAllowedMovements() const {
     return {{Left, SIDEWAYS_THRESHOLD}, {Right, SIDEWAYS_THRESHOLD}, {Up, UP_THRESHOLD}, {Down, DOWN_THRESHOLD}};
 }
 
-AvatarAppearance Tag::OpponentAppearance() const {
+// As the preset stands: it names a team but is given none, so the opponent wears its costume's own colours.
+const AvatarAppearance& Tag::OpponentAppearance() const {
     using namespace AppearanceDefinition;
-    AvatarAppearance appearance =
-        *std::array{&LUMBERJACK, &KNIGHT, &ADVENTURER, &ROYALTY, &FOOTBALLER_2055}.at(Difficulty());
-    appearance.Team = DataManager::Instance().GetTeamByAbbreviation(appearance.TeamAbbreviation);
-    return appearance;
+    return *std::array{&LUMBERJACK, &KNIGHT, &ADVENTURER, &ROYALTY, &FOOTBALLER_2055}.at(Difficulty());
 }
 
 void Tag::PrepareGameWorld() {

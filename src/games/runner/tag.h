@@ -27,7 +27,7 @@ public:
     RunningOpponent* Opponent() const { return _opponent.Get(); }
     RunningCourse& Course() const { return *_runningCourse; }
     /// In a practice level only.
-    AvatarAppearance OpponentAppearance() const;
+    const AvatarAppearance& OpponentAppearance() const;
 
     /// The end sequence is over: whether the level was completed, and whether it was the challenge.
     Event<bool, bool> OnGameEnded;

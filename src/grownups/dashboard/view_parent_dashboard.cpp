@@ -3,6 +3,9 @@
 #include "data/store/edits.h"
 #include "data/user_proxy.h"
 #include "engine/core/clock.h"
+#include "frame/orientation.h"
+#include "frame/top_bar.h"
+#include "frame/widgets/buttons.h"
 #include "grownups/navigation.h"
 #include "grownups/simple_popups.h"
 #include "shared/workouts/dashboard_tiles.h"
@@ -13,6 +16,8 @@ namespace Quillon::Kinetra {
 namespace {
 
 constexpr int MONTHS_BETWEEN_ASSESSMENTS = 6;
+/// Upright, the players stand in rows of so many.
+constexpr size_t PORTRAIT_COLUMNS = 3;
 
 template <class Entry>
 std::vector<Entry> OldestFirst(std::vector<Entry> pEntries, FileTime Entry::*pTime) {
@@ -54,11 +59,16 @@ void ViewParentDashboard::OnEnterUse() {
 
     SendNotification(Notifications::DATA_MANAGER_GET_USER_DATA);
     Mediator::TrackEvent(AnalyticsToken(Analytics::PARENT_DASH_VISIT));
+    FollowOrientation([this](DeviceOrientation) { LinkNavigation(); });
 }
 
 void ViewParentDashboard::OnUserDataLoaded(const UserList& pUsers) {
     _users = pUsers;
     _players->Show(_users);
+    // From the highest slot down, the order in which the arrow keys pass through them.
+    for (int index = 0; index < MAX_PLAYERS; ++index)
+        _players->Slot(index).Object().SetAsFirstSibling();
+    LinkNavigation();
 
     const UserDataPtr wanted = _activeUser ? _activeUser : Token()->Body.AsShared<UserData>();
     if (const UserDataPtr found = wanted ? Edits::FindUser(_users, wanted->Index) : nullptr)
@@ -66,6 +76,38 @@ void ViewParentDashboard::OnUserDataLoaded(const UserList& pUsers) {
     else if (!_users.empty())
         SetUser(*std::ranges::max_element(_users, {}, &UserData::Index));
     NotifyViewReady();
+}
+
+// The players from the highest slot down: upright in rows of three, on its side in one row. Above them the top bar's
+// Back and parent-settings buttons, below them the recent activities' pager.
+void ViewParentDashboard::LinkNavigation() {
+    std::vector<Handle<Selectable>> players;
+    for (int index = MAX_PLAYERS - 1; index >= 0; --index)
+        if (_players->Slot(index).Object().ActiveSelf())
+            players.emplace_back(_players->Slot(index).GetButton());
+    if (players.empty())
+        return;
+    const TopBar& bar = TopBar::Get();
+    SetExplicitNavigation(bar.BackButton, {}, players.front(), {}, bar.ParentSettingsButton);
+    SetExplicitNavigation(bar.ParentSettingsButton, {}, players.front(), bar.BackButton, {});
+
+    const Handle<Selectable> pager = _activityPage->PrevButton();
+    const size_t count = players.size();
+    const bool portrait = OrientationManager::IsPortrait();
+    const size_t columns = portrait ? PORTRAIT_COLUMNS : count;
+    for (size_t i = 0; i < count; ++i) {
+        const size_t column = i % columns;
+        const Handle<Selectable> up = i < columns ? Handle<Selectable>(bar.ParentSettingsButton) : players[i - columns];
+        const Handle<Selectable> down = portrait && i < columns && i + columns < count ? players[i + columns] : pager;
+        const Handle<Selectable> left = column == 0 ? nullptr : players[i - 1];
+        const Handle<Selectable> right = column == columns - 1 || i + 1 == count ? nullptr : players[i + 1];
+        SetExplicitNavigation(players[i], up, down, left, right);
+    }
+    // Up from the pager to the lowest slot; its other ways as the layout has them.
+    SetExplicitNavigation(_activityPage->PrevButton(), players.back(), _fitnessAssessmentPage->PrevButton(), {},
+                          _activityPage->NextButton());
+    SetExplicitNavigation(_activityPage->NextButton(), players.back(), _fitnessAssessmentPage->NextButton(),
+                          _activityPage->PrevButton(), {});
 }
 
 void ViewParentDashboard::SetUser(const UserDataPtr& pUser) {

@@ -22,6 +22,7 @@ private:
     void OnEnterUse() override;
     bool IsReadyAtOnce() const override { return false; }
 
+    void LinkNavigation();
     void SetUser(const UserDataPtr& pUser);
     void NewAssessmentButtonPressed();
     void OpenFitnessAssessment();

@@ -47,8 +47,10 @@ void ViewParentActivityPlan::FillSlots() {
             slot->SetActive(child != nullptr);
             if (!child)
                 continue;
-            // As on the dashboard: the slot's number, and the name that the parent gave, if any, after it.
-            slot->InitializeComponent(child, false, fmt::format("Player {}", child->Index + 1));
+            // As on the dashboard: the slot's number, and the name that the parent gave, if any, after it. The first
+            // slot takes the keyboard.
+            const bool select = slots == &_userSelections && slot->UserIndex() == 0;
+            slot->InitializeComponent(child, select, fmt::format("Player {}", child->Index + 1));
             slot->OnUserSelected.Add(Use(), [this](const UserDataPtr& pChild) {
                 AnnouncePress("");
                 ToggleChild(pChild->Index);
@@ -69,8 +71,11 @@ void ViewParentActivityPlan::ShowStep(Step pStep) {
     if (pStep == Step::Children) {
         for (const auto& slot : _userSelectionsInCorner)
             slot->SetActive(false);
-        if (_children.size() == 1 && _selectedUsersIndex.empty())
-            ToggleChild(_children.front()->Index);
+        // A lone child is pressed as if tapped, so it starts chosen, and coming back here lets it go again.
+        if (_children.size() == 1)
+            for (const auto& slot : _userSelections)
+                if (slot->Object().ActiveSelf())
+                    slot->UserSelected();
     }
     ScreenReader::Focus(_headerText);
 }

@@ -38,7 +38,7 @@ const Exercise EXERCISES[] = {
     {Workouts::RunInPlace, {0, 1}, 1, 0},
     {Workouts::SitUps, {0, 1}, 0.75f, 0},
     {Workouts::BalanceOnOneLeg, {0, 1}, 0, 4},
-    {Workouts::ArmLifts, {0, 1}, 0, 0},
+    {Workouts::ArmLifts, {0, 1}, 1, 0},
 };
 
 std::string ReadSource(const char* pName) {
