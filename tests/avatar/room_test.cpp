@@ -235,10 +235,8 @@ double Difference(const QImage& pLeft, const QImage& pRight) {
     return static_cast<double>(differing) / static_cast<double>(pLeft.width() * pLeft.height());
 }
 
-// Pictures are drawn only on a display. Not run yet: now and then a costume put on the studio draws with pieces of the
-// one before it or without some of its own, whether or not frames pass in between, in the thumbnails and in pictures
-// taken alone; the cause lies below the avatar, in the 3D layer.
-TEST(AvatarRoomOnDisplay, DISABLED_EachThumbnailShowsItsCostumeAsItLooksDrawnAlone) {
+// Pictures are drawn only on a display.
+TEST(AvatarRoomOnDisplay, EachThumbnailShowsItsCostumeAsItLooksDrawnAlone) {
     if (!qEnvironmentVariableIsSet("KINETRA_TEST_DISPLAY"))
         GTEST_SKIP() << "pictures are blank without a display";
     Room room(Sample::FullPlayer(0, App::StartTime()));

@@ -11,6 +11,7 @@
 #define emit Q_EMIT
 #include <QtQuick3D/private/qquick3dnode_p.h>
 #include <QtQuick3D/private/qquick3dobject_p.h>
+#include <QtQuick3DRuntimeRender/private/qssgrenderbuffermanager_p.h>
 #include <QtQuick3DRuntimeRender/private/qssgrendercontextcore_p.h>
 #include <QtQuick3DRuntimeRender/private/qssgrhicontext_p.h>
 #undef signals
@@ -18,6 +19,9 @@
 #undef emit
 #endif
 
+#include "engine/core/per_run.h"
+
+#include <QQuick3DObject>
 #include <QQuickWindow>
 #include <QSet>
 
@@ -79,7 +83,51 @@ QSet<const void*> HiddenModels(const QQuickWindow& pWindow) {
     return hidden;
 }
 
+/// The meshes and pictures made for the renderer that are still there, and whether any has gone since last looked.
+struct Made {
+    QSet<const QQuick3DObject*> live;
+    bool gone = false;
+};
+PerRun<Made> s_Made;
+
+const QSSGRenderGraphObject* NodeOf(const QQuick3DObject& pObject) {
+    return QQuick3DObjectPrivate::get(const_cast<QQuick3DObject*>(&pObject))->spatialNode;
+}
+
+/// Drops what the renderer keeps under an address whose node has gone.
+template <class Node, class Data>
+void ForgetGone(const QHash<Node*, Data>& pKept, const QSet<const void*>& pLive,
+                void (QSSGBufferManager::*pRelease)(Node*), QSSGBufferManager& pBuffers) {
+    std::vector<Node*> gone;
+    for (auto kept = pKept.cbegin(); kept != pKept.cend(); ++kept)
+        if (!pLive.contains(kept.key()))
+            gone.push_back(kept.key());
+    for (Node* node : gone)
+        (pBuffers.*pRelease)(node);
+}
+
 } // namespace
+
+void NoteMade(QQuick3DObject& pMeshOrPicture) {
+    s_Made->live.insert(&pMeshOrPicture);
+    QObject::connect(&pMeshOrPicture, &QObject::destroyed, [object = &pMeshOrPicture] {
+        s_Made->live.remove(object);
+        s_Made->gone = true;
+    });
+}
+
+void ForgetGone(QQuickWindow& pWindow) {
+    if (!std::exchange(s_Made->gone, false) || !ContextOf(pWindow))
+        return;
+    const QSSGRenderContextInterface* renderer = QSSGRenderContextInterface::renderContextForWindow(pWindow);
+    QSSGBufferManager& buffers = *renderer->bufferManager();
+    QSet<const void*> live;
+    for (const QQuick3DObject* object : std::as_const(s_Made->live))
+        if (const QSSGRenderGraphObject* node = NodeOf(*object))
+            live.insert(node);
+    ForgetGone(buffers.getCustomMeshMap(), live, &QSSGBufferManager::releaseGeometry, buffers);
+    ForgetGone(buffers.getCustomTextureMap(), live, &QSSGBufferManager::releaseTextureData, buffers);
+}
 
 void ReleaseStale(QQuickWindow& pWindow) {
     static const QSSGRhiContext* s_Context = nullptr;
@@ -129,6 +177,10 @@ int PipelineCount(QQuickWindow& pWindow) {
     return context ? static_cast<int>((context->*Reach(Pipelines{})).size()) : -1;
 }
 #else
+void NoteMade(QQuick3DObject&) {}
+
+void ForgetGone(QQuickWindow&) {}
+
 void ReleaseStale(QQuickWindow&) {}
 
 int Count(QQuickWindow&) {

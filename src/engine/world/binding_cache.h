@@ -1,5 +1,6 @@
 #pragma once
 
+class QQuick3DObject;
 class QQuickWindow;
 
 namespace Quillon::BindingCache {
@@ -9,6 +10,13 @@ namespace Quillon::BindingCache {
 /// holds any more, and of the draw calls of hidden models. Call it between frames; it does nothing until enough have
 /// gathered, and nothing on other versions.
 void ReleaseStale(QQuickWindow& pWindow);
+
+/// The 3D renderer of Qt 6.4 keeps a made mesh or picture under the address of its node, and does not always forget it
+/// when the node goes with its view. A new node at the same address then draws with the old one's triangles or
+/// pixels: a costume with pieces of another. Every mesh and picture made for the renderer is noted here, and
+/// ForgetGone, called between frames, drops what the renderer keeps of those that have gone. Nothing on other versions.
+void NoteMade(QQuick3DObject& pMeshOrPicture);
+void ForgetGone(QQuickWindow& pWindow);
 
 /// How many bindings the window's 3D renderer holds, or -1 where that is not known.
 int Count(QQuickWindow& pWindow);

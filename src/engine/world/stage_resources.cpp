@@ -3,6 +3,7 @@
 #include "engine/quick/host.h"
 #include "engine/quick/sprites.h"
 #include "engine/scene/placement.h"
+#include "engine/world/binding_cache.h"
 
 #include <QPainter>
 #include <QQuick3DGeometry>
@@ -26,6 +27,7 @@ void Anchor(QQuick3DObject& pResource, QQuick3DObject& pOwner) {
 QQuick3DGeometry* MakeGeometry(const MeshData& pMesh) {
     using Attribute = QQuick3DGeometry::Attribute;
     auto* geometry = new QQuick3DGeometry;
+    BindingCache::NoteMade(*geometry);
     geometry->setVertexData(pMesh.vertices);
     geometry->setIndexData(pMesh.indices);
     geometry->setStride(sizeof(Vertex));
@@ -139,6 +141,7 @@ void StageResources::Fill(QObject& pTexture, const Sprite& pSprite, bool pPremul
         image.convertTo(QImage::Format_RGBA8888);
 
     auto* pixels = new QQuick3DTextureData;
+    BindingCache::NoteMade(*pixels);
     Anchor(*pixels, static_cast<QQuick3DObject&>(pTexture));
     pixels->setHasTransparency(true);
     pixels->setFormat(QQuick3DTextureData::RGBA8);
