@@ -350,6 +350,13 @@ void Accessibility::NoteSpoken(ElementItem& pElement) {
         accessible->ReportChange();
 }
 
+void Accessibility::NoteCaret(ElementItem& pElement) {
+    if (!IsHeard(pElement) || pElement.GetRole() != ElementItem::Field)
+        return;
+    QAccessibleTextCursorEvent event(&pElement, pElement.Subject().property("cursorPosition").toInt());
+    QAccessible::updateAccessibility(&event);
+}
+
 void Accessibility::NoteChecked(ElementItem& pElement) {
     if (!IsHeard(pElement))
         return;

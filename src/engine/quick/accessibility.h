@@ -16,6 +16,8 @@ void Install();
 void NoteFocus(ElementItem& pElement);
 void NoteSpoken(ElementItem& pElement);
 void NoteChecked(ElementItem& pElement);
+/// A field's caret has moved: the screen reader reads the letter or the word it has passed.
+void NoteCaret(ElementItem& pElement);
 /// Has the screen reader read a message out, for when the app cannot speak it itself.
 void Announce(const QString& pText);
 void NoteScreen(QQuickItem& pRoot, const QString& pName);
