@@ -286,8 +286,9 @@ public:
     }
     QRect rect() const override {
         const QQuickItem* root = static_cast<ScreenPane*>(object())->root;
-        return root ? root->mapRectToScene(root->boundingRect()).toRect().translated(root->window()->position())
-                    : QRect();
+        return root && root->window()
+                   ? root->mapRectToScene(root->boundingRect()).toRect().translated(root->window()->position())
+                   : QRect();
     }
     QString text(QAccessible::Text pKind) const override {
         return pKind == QAccessible::Name ? static_cast<ScreenPane*>(object())->name : QString();
