@@ -39,8 +39,8 @@ TEST(Browser, ShowsPagesRefusesOtherAddressesAndCanBeClosed) {
     const std::jthread serving([&] { site.listen_after_bind(); });
     const auto stop = qScopeGuard([&] { site.stop(); });
 
-    Driver driver({.webBrowser = true});
-    driver.ExpectError("No suitable graphics backend found"); // There is no display.
+    // Without a display the browser says that it cannot draw.
+    Driver driver({.allowedErrors = {"No suitable graphics backend found"}, .webBrowser = true});
     QQmlEngine qml;
     QQmlComponent mailProgram(&qml); // Any object with a slot that keeps an address will do.
     QDesktopServices::setUrlHandler("mailto", &mailProgram, "loadUrl");
