@@ -72,6 +72,7 @@ void WebViewHandler::Relay(WebView& pView) {
         if (AsksToClose(pView, pMessage))
             Close();
     });
+    pView.OnCloseRequested.Add(*this, [this] { Close(); });
     Input::OnKeyDown().Add(pView, [&pView](KeyCode pKey) { Relays().OnKeyCodeReceived(pView, pKey); });
 }
 
