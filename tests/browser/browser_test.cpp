@@ -94,7 +94,8 @@ TEST(Browser, ShowsPagesRefusesOtherAddressesAndCanBeClosed) {
     handler.OpenURL("http://127.0.0.1:1/");
     ASSERT_TRUE(waitUntil([&] { return driver.Shows("could not be opened"); }));
     EXPECT_EQ(AudioManager::BGM().GetBaseVolume(), 1);
-    driver.Key(KeyCode::Escape);
+    driver.TabTo("Close");
+    driver.Key(KeyCode::Return);
     EXPECT_FALSE(handler.IsOpen());
 }
 
