@@ -31,11 +31,18 @@ def wait_for(what, find, seconds=60):
 
 
 def elements():
+    """The labels and controls, within the popup in front or the screen's pane that holds them."""
+    def within(node):
+        for child in node:
+            if child and child.getRoleName() in ("dialog", "panel"):
+                yield from within(child)
+            elif child:
+                yield child
     try:
         windows = [window for app in pyatspi.Registry.getDesktop(0) if app and app.name == "Kinetra" for window in app]
         for window in windows:
             window.clearCache()
-        return [element for window in windows for element in window if element]
+        return [element for window in windows for element in within(window)]
     except Exception:  # The tree changed while it was being read.
         return []
 
