@@ -42,6 +42,9 @@ T.TextField {
     onEditingFinished: element.editingFinished()
     onAccepted: element.submitted()
     onActiveFocusChanged: if (activeFocus) element.select()
+    onCursorPositionChanged: element.caretMoved()
+    // The element below speaks for the field, caret and all.
+    Accessible.ignored: true
 
     // A steady caret, so that a still screen stays still.
     cursorDelegate: Rectangle {
@@ -88,6 +91,8 @@ T.TextField {
         role: Element.Field
         spokenName: root.error && root.errorText ? root.spokenName + ". " + root.errorText : root.spokenName
         spokenValue: root.text
+        // A hint that the name leaves out, such as the digits a passcode takes.
+        spokenDescription: root.placeholderText !== root.spokenName ? root.placeholderText : ""
         secret: root.secret
     }
 }

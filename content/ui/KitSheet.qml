@@ -79,7 +79,8 @@ Item {
                     x: 60
                     y: 50
                     width: 960
-                    placeholderText: "Passcode"
+                    spokenName: "Passcode"
+                    placeholderText: "4 to 8 digits"
                     error: true
                     errorText: "That is not the passcode."
                 }

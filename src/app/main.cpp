@@ -77,8 +77,19 @@ int Main(int pArgumentCount, char** pArguments) {
 
     if (options.isSet("remind")) {
         const QCoreApplication process(pArgumentCount, pArguments);
-        ReminderFile(UserFolder(QStandardPaths::GenericDataLocation))
-            .ShowDue(QDateTime::currentDateTime(), ShowOnDesktop);
+        const ReminderFile file(UserFolder(QStandardPaths::GenericDataLocation));
+        const QDateTime now = QDateTime::currentDateTime();
+        const auto due = file.Due(now);
+        size_t left = due.size();
+        for (const Reminder& reminder : due)
+            ShowOnDesktop(reminder, [&file, &left, &now, reminder](bool pShown) {
+                if (pShown)
+                    file.Shown(reminder, now);
+                if (--left == 0)
+                    QCoreApplication::quit();
+            });
+        if (left > 0)
+            QCoreApplication::exec();
         return EXIT_SUCCESS;
     }
 

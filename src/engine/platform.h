@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 
+#include <functional>
 #include <optional>
 
 namespace Quillon {
@@ -34,13 +35,15 @@ public:
     /// None if there is no sensor.
     virtual std::optional<Vec3> Acceleration() = 0;
     virtual bool OpenUrl(const std::string& pUrl) = 0;
-    /// False if there is nowhere to show it.
-    virtual bool ShowReminder(const Reminder& pReminder) = 0;
+    /// Answers false if there is nowhere to show it. The answer may come later, and nothing waits for it.
+    virtual void ShowReminder(const Reminder& pReminder, std::function<void(bool)> pAnswer) = 0;
 
     virtual void KeepAwake(bool /*pAwake*/) {}
     virtual void LockRotation(bool /*pLocked*/) {}
 
     virtual bool IsScreenReaderOn() = 0;
+    /// A phone's screen reader can hand its gestures to the app for a while; a desktop's reads on throughout.
+    virtual bool CanPauseScreenReader() { return true; }
     virtual void Speak(const std::string& pText) = 0;
     virtual void StopSpeaking() = 0;
     virtual bool IsSpeaking() = 0;

@@ -32,6 +32,11 @@ TEST(Browser, ShowsPagesRefusesOtherAddressesAndCanBeClosed) {
         });
     };
     serve("/tips", "<title>Tips</title><a id=next href='/more'>More</a><script>next.focus()</script>");
+    serve("/bye", "<title>Bye</title><script>setTimeout(() => window.close(), 300)</script>");
+    site.Get("/gone", [](const httplib::Request&, httplib::Response& pResponse) {
+        pResponse.status = 404;
+        pResponse.set_content("<title>Gone</title>Nothing here", "text/html");
+    });
     serve("/more", R"(<script>
         const steps = ['file:///etc/passwd', 'chrome://version', 'mailto:a@example.org', 'webview://close'];
         setInterval(() => steps.length && (location = steps.shift()), 200)</script>)");
@@ -39,8 +44,8 @@ TEST(Browser, ShowsPagesRefusesOtherAddressesAndCanBeClosed) {
     const std::jthread serving([&] { site.listen_after_bind(); });
     const auto stop = qScopeGuard([&] { site.stop(); });
 
-    Driver driver({.webBrowser = true});
-    driver.ExpectError("No suitable graphics backend found"); // There is no display.
+    // Without a display the browser says that it cannot draw.
+    Driver driver({.allowedErrors = {"No suitable graphics backend found"}, .webBrowser = true});
     QQmlEngine qml;
     QQmlComponent mailProgram(&qml); // Any object with a slot that keeps an address will do.
     QDesktopServices::setUrlHandler("mailto", &mailProgram, "loadUrl");
@@ -52,8 +57,11 @@ TEST(Browser, ShowsPagesRefusesOtherAddressesAndCanBeClosed) {
     Scene::Root().CreateChild("Audio").AddComponent<AudioManager>();
     auto& handler = Scene::Root().CreateChild("Web").AddComponent<WebViewHandler>();
     std::vector<std::string> pages;
-    WebViewHandler::Relays().OnPageFinished.Add(handler,
-                                                [&](WebView&, int, const std::string& pUrl) { pages.push_back(pUrl); });
+    std::vector<int> statuses;
+    WebViewHandler::Relays().OnPageFinished.Add(handler, [&](WebView&, int pStatus, const std::string& pUrl) {
+        pages.push_back(pUrl);
+        statuses.push_back(pStatus);
+    });
     WebViewHandler::Relays().OnPageErrorReceived.Add(handler,
                                                      [&](WebView&, int, auto&) { pages.emplace_back("error"); });
 
@@ -63,6 +71,7 @@ TEST(Browser, ShowsPagesRefusesOtherAddressesAndCanBeClosed) {
     driver.Key(KeyCode::Return);
     EXPECT_TRUE(waitUntil([&] { return !handler.IsOpen(); }));
     EXPECT_THAT(pages, ElementsAre(host + "/tips", host + "/more"));
+    EXPECT_THAT(statuses, ElementsAre(200, 200));
     QDesktopServices::unsetUrlHandler("mailto");
     EXPECT_TRUE(mailProgram.url().isEmpty()) << "a page started another program";
 
@@ -73,10 +82,20 @@ TEST(Browser, ShowsPagesRefusesOtherAddressesAndCanBeClosed) {
     driver.Key(KeyCode::Return);
     EXPECT_FALSE(handler.IsOpen());
 
+    // A page may close itself, and one that the server sends with an error status is shown with that status.
+    handler.OpenURL(host + "/bye");
+    EXPECT_TRUE(waitUntil([&] { return !pages.empty() && pages.back() == host + "/bye"; }));
+    EXPECT_TRUE(waitUntil([&] { return !handler.IsOpen(); })) << "window.close() closes the view";
+    handler.OpenURL(host + "/gone");
+    ASSERT_TRUE(waitUntil([&] { return driver.Shows("Nothing here"); }));
+    EXPECT_EQ(statuses.back(), 404);
+    handler.Close();
+
     handler.OpenURL("http://127.0.0.1:1/");
     ASSERT_TRUE(waitUntil([&] { return driver.Shows("could not be opened"); }));
     EXPECT_EQ(AudioManager::BGM().GetBaseVolume(), 1);
-    driver.Key(KeyCode::Escape);
+    driver.TabTo("Close");
+    driver.Key(KeyCode::Return);
     EXPECT_FALSE(handler.IsOpen());
 }
 

@@ -4,8 +4,12 @@
 #include "engine/io/preferences.h"
 #include "support/driver.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -56,6 +60,29 @@ TEST(Settings, TheScreenReaderSettingOverridesTheDesktopsSwitch) {
         DesktopPlatform platform(Settings::Values{{"screen_reader", value}});
         EXPECT_EQ(platform.IsScreenReaderOn(), on) << value;
     }
+}
+
+TEST(Settings, WithoutTheSettingTheScreenReaderIsOnWhileOneRunsEvenIfStartedByHand) {
+    Driver driver;
+    DesktopPlatform platform({});
+    if (platform.IsScreenReaderOn())
+        GTEST_SKIP() << "A screen reader runs on this desktop already";
+    // A screen reader started by hand leaves the desktop's switch off.
+    const QTemporaryDir folder;
+    const QString reader = folder.filePath("orca");
+    ASSERT_TRUE(QFile::copy("/bin/sleep", reader));
+    QProcess orca;
+    orca.start(reader, {"60"});
+    ASSERT_TRUE(orca.waitForStarted());
+    const auto becomes = [&](bool pOn) {
+        for (QDeadlineTimer limit(10000); platform.IsScreenReaderOn() != pOn && !limit.hasExpired();)
+            driver.Step();
+        return platform.IsScreenReaderOn() == pOn;
+    };
+    EXPECT_TRUE(becomes(true));
+    orca.kill();
+    orca.waitForFinished();
+    EXPECT_TRUE(becomes(false));
 }
 
 TEST(Http, OnlyAWholeAnswerFromAnAllowedAddressCounts) {

@@ -1,4 +1,5 @@
 #include "engine/input/screen_reader.h"
+#include "engine/quick/element_item.h"
 #include "engine/quick/host.h"
 #include "engine/quick/sprites.h"
 #include "engine/ui/widgets.h"
@@ -161,6 +162,24 @@ TEST(Accessibility, TheTreeHoldsWhatIsInFrontInReadingOrderAndRefusesBlockedPres
     press();
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(window->childCount(), 0);
+}
+
+TEST(Accessibility, AFieldTellsOfItsOwnCaretAndItsHintDescribesIt) {
+    Driver driver({.hand = Hand::ScreenReader});
+    Sheet& sheet = MakeSheet();
+    ElementItem& field = sheet.nickname->Element();
+    driver.Fill("Nickname", "Mia");
+    // The field's own element tells of each step of the caret, and answers for its text, not an inner item.
+    std::vector<int> carets;
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&field);
+    QObject::connect(&field, &ElementItem::caretMoved,
+                     [&] { carets.push_back(spoken->textInterface()->cursorPosition()); });
+    driver.Key(KeyCode::LeftArrow);
+    driver.Key(KeyCode::LeftArrow);
+    EXPECT_THAT(carets, ElementsAre(2, 1));
+    EXPECT_EQ(spoken->textInterface()->text(0, 3), "Mia");
+    EXPECT_EQ(driver.Find("Passcode")->description, "4 to 8 digits");
+    EXPECT_EQ(driver.Find("Nickname")->description, "");
 }
 
 TEST(ScreenReader, SpeaksInTurnAndComesBackWhenWhatPausedItHasGone) {

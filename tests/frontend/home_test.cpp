@@ -37,7 +37,8 @@ TEST(Home, AGameIsEnteredByTheWayThatSuitsThePlayersHands) {
     } cases[] = {{Hand::Pointer, false, ViewName::ViewGameLobbies},
                  {Hand::ScreenReader, false, ViewName::ViewTutorial},
                  {Hand::Keyboard, true, ViewName::ViewGameLobbies},
-                 {Hand::ScreenReader, true, ViewName::ViewGameCatch}};
+                 // Keys move the screen reader's focus, but are no keyboard of the kind that the help is for.
+                 {Hand::ScreenReader, true, ViewName::ViewTutorial}};
     for (const auto& [hand, withKeyboard, view] : cases) {
         App app(Family({Sample::NewPlayer()}), {.hand = hand});
         app.Become(0).Open(ViewName::ViewHome);
@@ -51,16 +52,13 @@ TEST(Home, AGameIsEnteredByTheWayThatSuitsThePlayersHands) {
         if (withKeyboard)
             app.Key(KeyCode::Tab);
         app.Press("Catch Game");
-        if (withKeyboard) {
+        if (withKeyboard && hand == Hand::Keyboard) {
             app.WaitFor("Shake device or hit space to jump and catch footballs");
             app.Press("Okay");
         }
         ASSERT_TRUE(request);
         EXPECT_EQ(request->GetViewName(), view);
-        if (view == ViewName::ViewGameCatch)
-            EXPECT_EQ(request->Body.ValueOr(0), 3);
-        else
-            EXPECT_EQ(request->Body.ValueOr(GameID::Tag), GameID::Catch);
+        EXPECT_EQ(request->Body.ValueOr(GameID::Tag), GameID::Catch);
     }
 }
 

@@ -1,11 +1,19 @@
 #include "data/store/store_file.h"
 #include "data/user_proxy.h"
+#include "engine/input/screen_reader.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "frame/bus/mediator.h"
 #include "frame/constants.h"
 #include "shared/user_selection_tokens.h"
 #include "support/app.h"
+#include "support/standin_speech.h"
+
+#include <QAccessible>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QThread>
+#include <QWindow>
 
 #include <fstream>
 
@@ -74,6 +82,32 @@ TEST(UserSelect, SavedProfilesKeepTheirSlotsAndLeadOnFromWhereTheyStopped) {
     app.Press("Continue as player 5");
     app.WaitForView(ViewName::ViewHome);
     EXPECT_EQ(app.Player().GetIndex(), 4);
+}
+
+TEST(UserSelect, ASpeechServiceThatNeverAnswersHoldsNothingUpAndTheScreenReaderReadsInstead) {
+    StandinSpeech speech(StandinSpeech::Manner::Mute);
+    App app({.users = {Sample::NewPlayer()}}, {.hand = Hand::ScreenReader, .desktopServices = true});
+    app.WaitForView(ViewName::ViewUserSelect);
+    app.Press("Continue as player 1");
+    app.WaitForView(ViewName::ViewHome);
+
+    // The service is given up on in real time, once.
+    const auto givenUp = [&] {
+        return std::ranges::count_if(app.logged, [](const std::string& pLine) {
+            return pLine.find("speech service does not answer") != std::string::npos;
+        });
+    };
+    for (QDeadlineTimer limit(10000); givenUp() == 0 && !limit.hasExpired(); QThread::msleep(10))
+        app.Step();
+    ScreenReader::Say("Over to the screen reader");
+    app.Step();
+    QAccessibleInterface* window = QGuiApplication::topLevelWindows().front()->accessibleRoot();
+    std::vector<std::string> notices;
+    for (int child = 0; child < window->childCount(); ++child)
+        if (window->child(child)->role() == QAccessible::Notification)
+            notices.push_back(window->child(child)->text(QAccessible::Name).toStdString());
+    EXPECT_THAT(notices, testing::Contains("Over to the screen reader"));
+    EXPECT_EQ(givenUp(), 1);
 }
 
 TEST(UserSelect, GroupPlayOffersSixUnlockedPlayersWhoAreNeverSaved) {

@@ -1,4 +1,5 @@
 #include "support/scripted_catcher.h"
+#include "support/standin_speech.h"
 
 namespace Quillon::Kinetra {
 namespace {
@@ -107,6 +108,23 @@ TEST_F(CatchInPlay, APauseHoldsTheWindUpAndQuittingEndsEverything) {
     app.Advance(10);
     EXPECT_THAT(app.played, testing::Not(testing::Contains(testing::StartsWith("Ca"))));
     EXPECT_EQ(app.CurrentView(), ViewName::ViewGameLobbies);
+}
+
+TEST(CatchWithTheScreenReader, BothCalloutsOfOneThrowAreHeardAndNoOtherProgramIsCutOff) {
+    StandinSpeech speech;
+    App app({.users = {Sample::NewPlayer()}}, {.hand = Hand::ScreenReader, .desktopServices = true});
+    Catch& game = OpenCatch(app, 0);
+    app.AdvanceUntil([&] { return game.CurState() == BaseGame::State::Running; });
+    app.Advance(2);
+    const auto before = static_cast<std::ptrdiff_t>(speech.heard.size());
+    game.LaunchItem(ItemType::Balloon, 0);
+    game.LaunchItem(ItemType::Coin, 1);
+    app.AdvanceUntil([&] { return std::ranges::count(speech.heard, "SAY Coin Tossed") > 0; }, 5);
+    const std::vector<std::string> throwing(speech.heard.begin() + before, speech.heard.end());
+    EXPECT_THAT(throwing, testing::IsSupersetOf({"SAY Water Balloon Tossed", "SAY Coin Tossed"}));
+    EXPECT_LT(std::ranges::find(throwing, "SAY Water Balloon Tossed"), std::ranges::find(throwing, "SAY Coin Tossed"));
+    EXPECT_THAT(throwing, testing::Not(testing::Contains(testing::StartsWith("CANCEL"))));
+    EXPECT_THAT(speech.heard, testing::Not(testing::Contains(testing::StartsWith("CANCEL ALL"))));
 }
 
 TEST(ThrowSchedule, SpeedsUpChangesLaneAndKeepsFootballsApart) {

@@ -89,5 +89,18 @@ TEST(GameFrame, TheScreenReaderIsWokenBeforeItPauses) {
     EXPECT_FALSE(ScreenReader::IsActive());
 }
 
+TEST(GameFrame, WhereTheScreenReaderReadsOnThroughoutOneEscapePauses) {
+    App app({.users = {Sample::NewPlayer()}}, {.hand = Hand::ScreenReader, .screenReaderPauses = false});
+    Tag& game = OpenRunner(app, Constants::CHALLENGE_DIFFICULTY);
+    AwaitPlay(app, game);
+    EXPECT_TRUE(ScreenReader::IsActive());
+    app.Key(KeyCode::Escape);
+    app.WaitForPopup(PopupName::PopupPause);
+    EXPECT_TRUE(game.Paused());
+    EXPECT_THAT(app.spoken, Contains("Game Paused"));
+    EXPECT_THAT(app.spoken, Not(Contains("pause, button, double tap to select")));
+    EXPECT_TRUE(app.Find("Keep Playing"));
+}
+
 } // namespace
 } // namespace Quillon::Kinetra

@@ -11,8 +11,9 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
+#include <QElapsedTimer>
 #include <QProcess>
-#include <QScopeGuard>
+#include <QThread>
 
 namespace Quillon::Kinetra {
 
@@ -66,18 +67,70 @@ TEST(Reminders, ADamagedFileLosesOnlyWhatIsDamaged) {
     }
 }
 
+/// The desktop's notification service on a session bus of its own; a hung one takes each call and never answers.
 class StandinNotifications final : public QDBusVirtualObject {
 public:
+    explicit StandinNotifications(bool pAnswers = true) : _answers(pAnswers) {
+        _daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
+        EXPECT_TRUE(_daemon.waitForReadyRead());
+        address = _daemon.readLine().trimmed();
+    }
+    ~StandinNotifications() override {
+        QDBusConnection::disconnectFromBus("desktop");
+        _daemon.terminate();
+        _daemon.waitForFinished();
+    }
+
+    void Offer() {
+        auto bus = QDBusConnection::connectToBus(address, "desktop");
+        ASSERT_TRUE(bus.registerVirtualObject("/org/freedesktop/Notifications", this));
+        ASSERT_TRUE(bus.registerService("org.freedesktop.Notifications"));
+    }
+
     QString introspect(const QString&) const override { return {}; }
     bool handleMessage(const QDBusMessage& pCall, const QDBusConnection& pBus) override {
         if (pCall.member() != "Notify" || pCall.signature() != "susssasa{sv}i")
             return false;
         shown.push_back((pCall.arguments()[3].toString() + ": " + pCall.arguments()[4].toString()).toStdString());
-        return pBus.send(pCall.createReply(1u));
+        return !_answers || pBus.send(pCall.createReply(1u));
     }
 
+    QString address;
     std::vector<std::string> shown;
+
+private:
+    bool _answers;
+    QProcess _daemon;
 };
+
+TEST(Reminders, ANotificationServiceThatNeverAnswersHoldsUpNoFrameAndTheReminderWaits) {
+    StandinNotifications desktop(false);
+    desktop.Offer();
+    qputenv("DBUS_SESSION_BUS_ADDRESS", desktop.address.toUtf8());
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "This process opened its session bus before the test";
+    App app({}, {.framesPerSecond = 10, .desktopServices = true});
+    app.Advance(1);
+    app.SetNow({Time::Today().addDays(1), QTime(18, 1)});
+    // Until past the bus's time limit, in real time.
+    qint64 longest = 0;
+    QElapsedTimer wall;
+    while (!wall.isValid() || wall.elapsed() < 2500) {
+        ASSERT_LT(Time::SinceStart(), 100) << "the reminder never went out";
+        QElapsedTimer frame;
+        frame.start();
+        app.Step();
+        longest = std::max(longest, frame.elapsed());
+        if (!desktop.shown.empty() && !wall.isValid())
+            wall.start();
+        // Slowly once it has gone out, so that the next check does not come yet.
+        if (wall.isValid())
+            QThread::msleep(20);
+    }
+    EXPECT_LT(longest, 500);
+    EXPECT_EQ(desktop.shown.size(), 1u);
+    EXPECT_THAT(Pending(app), testing::Contains(testing::StartsWith("0 ")));
+}
 
 TEST(Reminders, TheTimerShowsThoseDueOnTheDesktopOnceEach) {
     const QTemporaryDir home;
@@ -89,15 +142,8 @@ TEST(Reminders, TheTimerShowsThoseDueOnTheDesktopOnceEach) {
                                    {ASSESSMENT, "App", "<b>Mia</b> & co", now.addDays(-1)},
                                    {2, "App", "Not yet", now.addDays(1)}});
 
-    QProcess daemon;
-    daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
-    const auto stop = qScopeGuard([&] {
-        QDBusConnection::disconnectFromBus("desktop");
-        daemon.terminate();
-        daemon.waitForFinished();
-    });
-    ASSERT_TRUE(daemon.waitForReadyRead());
-    const QString address = daemon.readLine().trimmed();
+    StandinNotifications desktop;
+    const QString& address = desktop.address;
     const auto runTimer = [&](const QString& pBus) {
         QProcess timer;
         timer.start("env", {"-u", "DISPLAY", "-u", "QT_QPA_PLATFORM", "XDG_DATA_HOME=" + home.path(),
@@ -111,10 +157,7 @@ TEST(Reminders, TheTimerShowsThoseDueOnTheDesktopOnceEach) {
     runTimer("disabled:");
     EXPECT_EQ(ReminderFile(folder).Pending().size(), 4u) << "what could not be shown waits";
 
-    StandinNotifications desktop;
-    auto bus = QDBusConnection::connectToBus(address, "desktop");
-    ASSERT_TRUE(bus.registerVirtualObject("/org/freedesktop/Notifications", &desktop));
-    ASSERT_TRUE(bus.registerService("org.freedesktop.Notifications"));
+    desktop.Offer();
     runTimer(address);
     runTimer(address);
     EXPECT_THAT(desktop.shown, ElementsAre("App: Come back", "App: &lt;b&gt;Mia&lt;/b&gt; &amp; co"));

@@ -94,9 +94,24 @@ TEST_F(WebLinks, AnythingButAWebAddressOrAnOwnPageFailsAndGivesTheSoundBack) {
         driver.Advance(0.1f);
         EXPECT_TRUE(driver.Shows("could not be opened")) << url;
         EXPECT_FALSE(IsMuted());
+        EXPECT_TRUE(driver.Find("Sleep")) << "the app behind can be used again";
         driver.Press("Close");
         ExpectAppIsBack();
     }
+}
+
+TEST_F(WebLinks, ASecondPageGoesOverTheFirstAndClosingItLeavesTheFirst) {
+    WebView* first = handler->OpenURL("https://example.org/tips");
+    WebView* second = handler->OpenURL("https://example.org/more");
+    EXPECT_NE(first, second);
+    std::vector<const WebView*> closed;
+    WebViewHandler::Relays().OnShouldClose.Add(*handler, [&](WebView& pView) { closed.push_back(&pView); });
+    driver.Press("Close");
+    EXPECT_THAT(closed, ElementsAre(second));
+    EXPECT_TRUE(handler->IsOpen());
+    driver.Press("Close");
+    EXPECT_THAT(closed, ElementsAre(second, first));
+    ExpectAppIsBack();
 }
 
 TEST_F(WebLinks, APageCanAskToBeClosed) {

@@ -3,7 +3,9 @@
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
 #include "engine/desktop/reminders.h"
+#include "engine/desktop/speech_service.h"
 #include "engine/io/http.h"
+#include "engine/quick/accessibility.h"
 #include "engine/quick/host.h"
 #include "engine/ui/focus.h"
 
@@ -99,6 +101,7 @@ Driver::~Driver() {
 void Driver::Quit() {
     if (!_engine)
         return;
+    _speech.reset();
     _engine.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Log::SetSink({});
@@ -117,6 +120,23 @@ void Driver::Restart() {
         QCoreApplication::processEvents();
     Audio::OnPlayed().Add(_scope, [this](const std::string& pClip) { played.push_back(pClip); });
     OnStarted();
+}
+
+void Driver::Speak(const std::string& pText) {
+    spoken.push_back(pText);
+    if (_options.desktopServices && !_speech)
+        _speech = std::make_unique<SpeechService>(qEnvironmentVariable("SPEECHD_ADDRESS"), &Accessibility::Announce);
+    if (_speech)
+        _speech->Say(QString::fromStdString(pText));
+}
+
+void Driver::StopSpeaking() {
+    if (_speech)
+        _speech->Cancel();
+}
+
+bool Driver::IsSpeaking() {
+    return _speech && _speech->IsSpeaking();
 }
 
 void Driver::NoteLogLine(Log::Level pLevel, std::string_view pLine) {
@@ -180,9 +200,12 @@ bool Driver::OpenUrl(const std::string& pUrl) {
     return urlsOpen;
 }
 
-bool Driver::ShowReminder(const Reminder& pReminder) {
+void Driver::ShowReminder(const Reminder& pReminder, std::function<void(bool)> pAnswer) {
     reminded.push_back(pReminder.text);
-    return true;
+    if (_options.desktopServices)
+        ShowOnDesktop(pReminder, std::move(pAnswer));
+    else
+        pAnswer(true);
 }
 
 void Driver::Press(std::string_view pName) {

@@ -14,6 +14,7 @@ class QImage;
 namespace Quillon {
 
 class ElementItem;
+class SpeechService;
 
 /// How the driver presses controls.
 enum class Hand { Pointer, Keyboard, ScreenReader };
@@ -33,6 +34,8 @@ public:
         int height = 0;
         /// Hand::ScreenReader also switches the screen reader on.
         Hand hand = Hand::Pointer;
+        /// Whether the screen reader can be paused, as a phone's can; a desktop's cannot.
+        bool screenReaderPauses = true;
         bool accelerometer = false;
         float framesPerSecond = 60;
         Settings::Values settings = {};
@@ -42,6 +45,9 @@ public:
         std::vector<std::string> allowedErrors = {};
         /// Needs a display, and cannot be stopped again: for the gallery.
         bool webBrowser = false;
+        /// Hands speech and reminders to the desktop's own services as well, as the program does: the speech service
+        /// at SPEECHD_ADDRESS and the notification service on the session bus.
+        bool desktopServices = false;
     };
 
     /// A label or a control, as the screen reader has it. Its rectangle is in pixels from the top-left corner.
@@ -125,11 +131,12 @@ private:
     QDateTime UtcNow() override;
     std::optional<Vec3> Acceleration() override;
     bool OpenUrl(const std::string& pUrl) override;
-    bool ShowReminder(const Reminder& pReminder) override;
+    void ShowReminder(const Reminder& pReminder, std::function<void(bool)> pAnswer) override;
     bool IsScreenReaderOn() override { return _options.hand == Hand::ScreenReader; }
-    void Speak(const std::string& pText) override { spoken.push_back(pText); }
-    void StopSpeaking() override {}
-    bool IsSpeaking() override { return false; }
+    bool CanPauseScreenReader() override { return _options.screenReaderPauses; }
+    void Speak(const std::string& pText) override;
+    void StopSpeaking() override;
+    bool IsSpeaking() override;
 
     /// False if the pointer came down on something else.
     bool Operate(ElementItem& pControl);
@@ -144,6 +151,7 @@ private:
     std::map<std::string, bool> _expectedErrors;
     Scope _scope;
     std::unique_ptr<Engine> _engine;
+    std::unique_ptr<SpeechService> _speech;
 };
 
 } // namespace Quillon

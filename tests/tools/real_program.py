@@ -3,6 +3,7 @@ keyboard. Needs a display and a session bus. With --figures, measures its start 
 
 usage: real_program.py PROGRAM [--figures]"""
 import os
+import socket
 import subprocess
 import sys
 import tempfile
@@ -13,7 +14,7 @@ import pyatspi
 
 PROGRAM = sys.argv[1]
 # What a machine without a sound card or a group service may say, and what the link handed over in check_window brings.
-ORDINARY_LINES = ("sound", "no group-data service is set", "deeplink opened kinetra://transfer", "transfer link code")
+ORDINARY_LINES = ("sound", "speech service", "no group-data service is set", "deeplink opened kinetra://transfer", "transfer link code")
 
 
 def environment(home, **changes):
@@ -30,11 +31,18 @@ def wait_for(what, find, seconds=60):
 
 
 def elements():
+    """The labels and controls, within the popup in front or the screen's pane that holds them."""
+    def within(node):
+        for child in node:
+            if child and child.getRoleName() in ("dialog", "panel"):
+                yield from within(child)
+            elif child:
+                yield child
     try:
         windows = [window for app in pyatspi.Registry.getDesktop(0) if app and app.name == "Kinetra" for window in app]
         for window in windows:
             window.clearCache()
-        return [element for window in windows for element in window if element]
+        return [element for window in windows for element in within(window)]
     except Exception:  # The tree changed while it was being read.
         return []
 
@@ -58,9 +66,9 @@ def focused():
 
 
 @contextmanager
-def running(home):
+def running(home, **changes):
     with tempfile.TemporaryFile("w+") as log:
-        app = subprocess.Popen([PROGRAM], env=environment(home), stderr=log)
+        app = subprocess.Popen([PROGRAM], env=environment(home, **changes), stderr=log)
         try:
             yield app
             assert app.poll() is None, "the program has stopped"
@@ -95,6 +103,20 @@ def check_window(home):
         wait_for("the press to show", lambda: [element.name for element in elements()] != before)
 
 
+def check_mute_speech_service(home):
+    """A speech service that takes the connection and never answers holds nothing up."""
+    with tempfile.TemporaryDirectory() as folder, socket.socket(socket.AF_UNIX) as service:
+        service.bind(f"{folder}/speechd.sock")
+        service.listen()
+        changes = {"KINETRA_SCREEN_READER": "1", "SPEECHD_ADDRESS": f"unix_socket:{folder}/speechd.sock"}
+        with running(home, **changes):
+            wait_for("the first screen with a mute speech service",
+                     lambda: any(role(e) == "push button" for e in elements()), seconds=30)
+            subprocess.run("xdotool search --onlyvisible --name ^Kinetra$ windowfocus --sync key Tab".split(),
+                           check=True, timeout=10)
+            wait_for("the focus to move with a mute speech service", focused, seconds=10)
+
+
 def figure(what, value, target, unit):
     print(f"{what:<66} {value:>9.2f} {unit:<9} {'under':>8} {target:<6g} {'met' if value < target else 'MISSED'}")
 
@@ -124,5 +146,6 @@ with tempfile.TemporaryDirectory() as folder:
         measure(folder)
     else:
         check_refusals(folder)
+        check_mute_speech_service(folder)
         check_window(folder)
         print("The real program starts, and answers the keyboard and the accessibility bus.")

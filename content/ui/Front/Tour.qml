@@ -89,7 +89,7 @@ Item {
                     anchors.centerIn: parent
                     color: Theme.sun
                     icon: "icon:hand-tap-fill"
-                    text: root.pageIndex + 1 < root.pageCount ? "Next" : "Let's go!"
+                    text: "Continue"
                     width: 360
                     readable: false
                 }

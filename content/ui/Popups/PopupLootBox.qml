@@ -99,7 +99,7 @@ Item {
         // Above the coach's bubble.
         y: root.height - height - 360
         width: 260
-        icon: "icon:check"
+        icon: "icon:x"
         color: Theme.grass
         spokenName: "Close"
     }

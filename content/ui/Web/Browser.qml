@@ -62,13 +62,16 @@ Item {
         onLoadingChanged: load => {
             if (load.status === WebEngineView.LoadStartedStatus) {
                 root.client.started(load.url)
-            } else if (load.status === WebEngineView.LoadFailedStatus) {
+            } else if (load.status === WebEngineView.LoadFailedStatus &&
+                       load.errorDomain !== WebEngineLoadingInfo.HttpStatusCodeDomain) {
                 root.client.failed(load.url, load.errorCode, load.errorString)
-            } else if (load.status === WebEngineView.LoadSucceededStatus) {
+            } else if (load.status !== WebEngineView.LoadStoppedStatus) {
+                // A page that the server sent with an error status is shown, and finishes with that status.
                 browser.runJavaScript("document.body.innerText", text => root.pageText = text ?? "")
-                root.client.finished(load.url, load.errorCode)
+                root.client.finished(load.url, load.status === WebEngineView.LoadFailedStatus ? load.errorCode : 200)
             }
         }
+        onWindowCloseRequested: root.client.closeRequested()
         onRenderProcessTerminated: root.client.terminated()
         onContextMenuRequested: request => request.accepted = true
         onTooltipRequested: request => request.accepted = true

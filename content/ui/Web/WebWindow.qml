@@ -1,7 +1,7 @@
 import QtQuick
 import Kinetra.Kit
 
-// A web page over the whole app, under a bar with the way back.
+// A web page over the whole app, under a bar with the way back. A page that failed no longer keeps the app out of reach.
 Rectangle {
     id: root
 
@@ -11,12 +11,13 @@ Rectangle {
     color: Theme.paper
 
     Group {
-        modal: true
+        modal: !root.failed
         cancellable: true
         onCancelled: closeButton.clicked()
     }
     TouchArea {
         anchors.fill: parent
+        enabled: !root.failed
     }
     Rectangle {
         id: bar

@@ -15,10 +15,13 @@ public:
     QDateTime UtcNow() override { return QDateTime::currentDateTimeUtc(); }
     std::optional<Vec3> Acceleration() override;
     bool OpenUrl(const std::string& pUrl) override;
-    bool ShowReminder(const Reminder& pReminder) override { return ShowOnDesktop(pReminder); }
+    void ShowReminder(const Reminder& pReminder, std::function<void(bool)> pAnswer) override {
+        ShowOnDesktop(pReminder, std::move(pAnswer));
+    }
     void KeepAwake(bool pAwake) override;
     void LockRotation(bool pLocked) override;
     bool IsScreenReaderOn() override;
+    bool CanPauseScreenReader() override { return false; }
     void Speak(const std::string& pText) override;
     void StopSpeaking() override;
     bool IsSpeaking() override;

@@ -3,8 +3,10 @@
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QLockFile>
 #include <nlohmann/json.hpp>
 
@@ -78,25 +80,23 @@ void ReminderFile::Cancel(const std::function<bool(const Reminder&)>& pWhich) co
     Change([&](auto& pPending) { std::erase_if(pPending, pWhich); });
 }
 
-std::vector<Reminder> ReminderFile::ShowDue(const QDateTime& pNow, const Presenter& pShow) const {
-    std::vector<Reminder> shown;
-    if (const auto pending = Pending(); pending.empty() || pending.front().time > pNow)
-        return shown;
-    Change([&](auto& pPending) {
-        while (!pPending.empty() && pPending.front().time <= pNow) {
-            const Reminder& due = pPending.front();
-            if (std::ranges::count(shown, due.text, &Reminder::text) == 0) {
-                if (!pShow(due))
-                    return;
-                shown.push_back(due);
-            }
-            pPending.erase(pPending.begin());
-        }
-    });
-    return shown;
+std::vector<Reminder> ReminderFile::Due(const QDateTime& pNow) const {
+    std::vector<Reminder> due;
+    for (const Reminder& reminder : Pending())
+        if (reminder.time <= pNow && std::ranges::count(due, reminder.text, &Reminder::text) == 0)
+            due.push_back(reminder);
+    return due;
 }
 
-bool ShowOnDesktop(const Reminder& pReminder) {
+void ReminderFile::Shown(const Reminder& pReminder, const QDateTime& pNow) const {
+    Change([&](auto& pPending) {
+        std::erase_if(pPending, [&](const Reminder& pOld) {
+            return pOld.id == pReminder.id || (pOld.text == pReminder.text && pOld.time <= pNow);
+        });
+    });
+}
+
+void ShowOnDesktop(const Reminder& pReminder, ReminderAnswer pAnswer) {
     const QString service = "org.freedesktop.Notifications";
     const QString desktopEntry = "kinetra";
     const uint replacesNothing = 0;
@@ -108,8 +108,19 @@ bool ShowOnDesktop(const Reminder& pReminder) {
     auto call = QDBusMessage::createMethodCall(service, "/org/freedesktop/Notifications", service, "Notify");
     call << QString("Kinetra") << replacesNothing << desktopEntry << QString::fromStdString(pReminder.title) << body
          << QStringList() << QVariantMap{{"desktop-entry", desktopEntry}} << usualDuration;
-    return QDBusConnection::sessionBus().call(call, QDBus::Block, NOTIFY_TIMEOUT_MS).type() ==
-           QDBusMessage::ReplyMessage;
+    const QDBusPendingCall pending = QDBusConnection::sessionBus().asyncCall(call, NOTIFY_TIMEOUT_MS);
+    // Without a bus the call has failed already, and no watcher would ever hear of it.
+    if (pending.isFinished()) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [answer = std::move(pAnswer), shown = !pending.isError()] { answer(shown); },
+            Qt::QueuedConnection);
+        return;
+    }
+    auto* watcher = new QDBusPendingCallWatcher(pending);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [watcher, answer = std::move(pAnswer)] {
+        watcher->deleteLater();
+        answer(!watcher->isError());
+    });
 }
 
 } // namespace Quillon

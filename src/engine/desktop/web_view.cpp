@@ -75,6 +75,11 @@ public:
             Fail(pCode, pText.toStdString());
     }
 
+    /// The page's own window.close().
+    Q_INVOKABLE void closeRequested() {
+        Later([](WebView& pView) { pView.OnCloseRequested(); });
+    }
+
     Q_INVOKABLE void terminated() {
         Later([](WebView& pView) { pView.OnWebContentProcessTerminated(); });
     }

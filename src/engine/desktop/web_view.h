@@ -23,12 +23,15 @@ public:
     const std::string& Url() const { return _url; }
 
     Event<const std::string&> OnPageStarted;
-    /// With the status code and the address.
+    /// With the page's HTTP status (200 for the app's own pages) and its address. A page sent with an error status is
+    /// shown, and finishes with that status.
     Event<int, const std::string&> OnPageFinished;
     /// With the error's code and text.
     Event<int, const std::string&> OnPageErrorReceived;
     Event<const Message&> OnMessageReceived;
     Event<> OnWebContentProcessTerminated;
+    /// The page asks to be closed, as by its own window.close().
+    Event<> OnCloseRequested;
 
 private:
     friend class BrowserClient;

@@ -1,8 +1,10 @@
 #include "engine/input/screen_reader.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/per_run.h"
 #include "engine/engine.h"
 #include "engine/frame_steps.h"
+#include "engine/quick/accessibility.h"
 #include "engine/scene/placement.h"
 #include "engine/ui/focus.h"
 
@@ -17,11 +19,16 @@ using ScreenReader::Manner;
 constexpr float START_SECONDS = 0.2f;
 constexpr float TIMEOUT_SECONDS = 1.5f;
 constexpr float TIMEOUT_SECONDS_PER_CHARACTER = 0.09f;
+/// Phrases raised this close together tell of one moment, and are all heard.
+constexpr double MOMENT_SECONDS = 0.1;
 
 struct Utterance {
     std::string text;
     Manner manner;
+    double raised = Time::SinceStart();
     float age = 0;
+
+    bool IsOfThisMoment() const { return Time::SinceStart() - raised < MOMENT_SECONDS; }
 };
 
 struct Speech {
@@ -39,7 +46,8 @@ bool ScreenReader::IsEnabled() {
 }
 
 bool ScreenReader::IsActive() {
-    return IsEnabled() && std::ranges::none_of(s_Speech->pausers, &Lifetime::IsAlive);
+    return IsEnabled() &&
+           (!Engine::Outside().CanPauseScreenReader() || std::ranges::none_of(s_Speech->pausers, &Lifetime::IsAlive));
 }
 
 void ScreenReader::Pause(const Owner& pOwner) {
@@ -55,11 +63,18 @@ void ScreenReader::Say(std::string_view pText, Manner pManner) {
     if (!IsEnabled() || pText.empty())
         return;
     auto& queue = s_Speech->queue;
-    if (pManner == Manner::Insist ||
-        (pManner == Manner::Interrupt && IsSpeaking() && queue.front().manner != Manner::Insist))
+    bool cutsOff = false;
+    if (pManner == Manner::Insist) {
         StopSpeaking();
+    } else if (pManner == Manner::Interrupt && IsSpeaking() && queue.front().manner != Manner::Insist) {
+        // What was raised just before tells of the same moment, and is heard first.
+        cutsOff = !queue.front().IsOfThisMoment();
+        std::erase_if(queue, [](const Utterance& pUtterance) { return !pUtterance.IsOfThisMoment(); });
+        if (cutsOff)
+            Engine::Outside().StopSpeaking();
+    }
     queue.push_back({std::string(pText), pManner});
-    if (queue.size() == 1)
+    if (cutsOff || queue.size() == 1)
         Engine::Outside().Speak(queue.front().text);
 }
 
@@ -71,6 +86,14 @@ void ScreenReader::StopSpeaking() {
 
 bool ScreenReader::IsSpeaking() {
     return !s_Speech->queue.empty();
+}
+
+void ScreenReader::EnterScreen(const ObjectRef& pScreen, std::string_view pName) {
+    if (!pScreen.Get())
+        return;
+    QQuickItem& root = UiPlacement::Of(*pScreen).Item();
+    Quillon::Focus::Get().EnterScreen(root);
+    Accessibility::NoteScreen(root, QString::fromUtf8(pName.data(), static_cast<qsizetype>(pName.size())));
 }
 
 void ScreenReader::Focus(const ObjectRef& pObject) {

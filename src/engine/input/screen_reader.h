@@ -18,14 +18,14 @@ bool IsEnabled();
 bool IsActive();
 
 /// Takes the controls away from the screen reader, during play or loading, until Resume or until the owner ends.
-/// Say still speaks meanwhile.
+/// Say still speaks meanwhile. Where the screen reader cannot be paused, as on a desktop, it stays active.
 void Pause(const Owner& pOwner);
 void Resume(const Owner& pOwner);
 
 enum class Manner {
     /// After what is being said.
     Queue,
-    /// Cuts off what is being said.
+    /// Cuts off what is being said, unless it was raised a moment ago: then this follows it.
     Interrupt,
     /// Cuts off what is being said and is itself heard to its end.
     Insist,
@@ -33,9 +33,14 @@ enum class Manner {
 
 /// Does nothing unless a screen reader is enabled.
 void Say(std::string_view pText, Manner pManner = Manner::Interrupt);
+/// Stops only what the app has said, never the screen reader's own speech.
 void StopSpeaking();
 /// Turns false by itself even if the speech engine stalls.
 bool IsSpeaking();
+
+/// A screen has come into use. The focus leaves the screen before and goes into this one, and a screen reader reads
+/// the screen's name before the control that has the focus.
+void EnterScreen(const ObjectRef& pScreen, std::string_view pName);
 
 /// Moves the focus to a control or label, if a screen reader is enabled. It is the keyboard's focus too.
 void Focus(const ObjectRef& pObject);

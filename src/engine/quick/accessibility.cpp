@@ -7,11 +7,33 @@
 #include "engine/ui/focus.h"
 
 #include <QAccessibleObject>
+#include <QTimer>
 
 namespace Quillon {
 namespace {
 
 constexpr QChar MASK(0x2022);
+/// How long an announcement stays in the tree, for a screen reader that reads it late.
+constexpr int NOTICE_MILLISECONDS = 3000;
+
+/// The screen in use, as the tree has it. A new screen is a new pane, so that a screen reader hears of it.
+class ScreenPane final : public QObject {
+    Q_OBJECT
+
+public:
+    ScreenPane(QQuickItem& pRoot, const QString& pName) : root(&pRoot), name(pName) {}
+    const QPointer<QQuickItem> root;
+    const QString name;
+};
+
+/// An announcement: a notification that shows up in the window, and goes again.
+class Notice final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Notice(const QString& pText) : text(pText) {}
+    const QString text;
+};
 
 /// The window's children, gathered at most once a frame, since a screen reader asks for them one by one.
 struct Children {
@@ -20,6 +42,13 @@ struct Children {
 };
 
 PerRun<Children> s_Children;
+PerRun<QList<QPointer<Notice>>> s_Notices;
+PerRun<QPointer<ScreenPane>> s_Screen;
+
+int NoticeCount() {
+    s_Notices->removeAll(nullptr);
+    return static_cast<int>(s_Notices->size());
+}
 
 const QList<QPointer<ElementItem>>& Listed() {
     if (std::exchange(s_Children->frame, Time::FrameCount()) != Time::FrameCount()) {
@@ -29,18 +58,56 @@ const QList<QPointer<ElementItem>>& Listed() {
     return s_Children->elements;
 }
 
+QQuickItem* RootOf(QObject* pContainer) {
+    if (auto* pane = qobject_cast<ScreenPane*>(pContainer))
+        return pane->root;
+    auto* group = qobject_cast<ElementItem*>(pContainer);
+    return group ? &group->Subject() : nullptr;
+}
+
+/// What an element is read within: the popup in front, or else the screen in use, or else the window itself (null).
+QObject* ContainerOf(const QQuickItem& pElement) {
+    if (ElementItem* group = Focus::Get().FrontGroup())
+        return group->Subject().isAncestorOf(&pElement) ? group : nullptr;
+    QObject* screen = s_Screen->data();
+    return screen && RootOf(screen) && RootOf(screen)->isAncestorOf(&pElement) ? screen : nullptr;
+}
+
+/// What a container holds, or the window (null): elements, and the containers in the place of their first element.
+QList<QObject*> ChildrenOf(const QObject* pContainer) {
+    QList<QObject*> children;
+    for (const QPointer<ElementItem>& element : Listed()) {
+        QObject* container = element ? ContainerOf(*element) : nullptr;
+        QObject* child = container == pContainer ? element.data() : pContainer ? nullptr : container;
+        if (child && !children.contains(child))
+            children.append(child);
+    }
+    return children;
+}
+
+QAccessibleInterface* WindowInterface() {
+    return QAccessible::queryAccessibleInterface(&Host::Get().GetWindow());
+}
+
 class AccessibleWindow final : public QAccessibleObject {
 public:
     using QAccessibleObject::QAccessibleObject;
 
     QWindow* window() const override { return static_cast<QWindow*>(object()); }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
-    int childCount() const override { return static_cast<int>(Listed().size()); }
+    int childCount() const override { return static_cast<int>(ChildrenOf(nullptr).size()) + NoticeCount(); }
     QAccessibleInterface* child(int pIndex) const override {
-        return QAccessible::queryAccessibleInterface(Listed().value(pIndex));
+        const auto children = ChildrenOf(nullptr);
+        const auto listed = static_cast<int>(children.size());
+        if (pIndex >= listed && pIndex < listed + NoticeCount())
+            return QAccessible::queryAccessibleInterface(s_Notices->value(pIndex - listed));
+        return QAccessible::queryAccessibleInterface(children.value(pIndex));
     }
     int indexOfChild(const QAccessibleInterface* pChild) const override {
-        return static_cast<int>(Listed().indexOf(pChild->object()));
+        const auto children = ChildrenOf(nullptr);
+        if (auto* notice = qobject_cast<Notice*>(pChild->object()); notice && NoticeCount() > 0)
+            return static_cast<int>(children.size() + s_Notices->indexOf(notice));
+        return static_cast<int>(children.indexOf(pChild->object()));
     }
     QAccessibleInterface* focusChild() const override {
         return QAccessible::queryAccessibleInterface(Focus::Get().Current());
@@ -81,15 +148,25 @@ public:
     }
 
     QWindow* window() const override { return Element().window(); }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(window()); }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* parent() const override {
+        QObject* container = ContainerOf(Element());
+        return container ? QAccessible::queryAccessibleInterface(container) : WindowInterface();
+    }
+    /// Only the popup in front holds elements.
+    int childCount() const override { return IsFrontPopup() ? static_cast<int>(ChildrenOf(object()).size()) : 0; }
+    QAccessibleInterface* child(int pIndex) const override {
+        return IsFrontPopup() ? QAccessible::queryAccessibleInterface(ChildrenOf(object()).value(pIndex)) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* pChild) const override {
+        return IsFrontPopup() ? static_cast<int>(ChildrenOf(object()).indexOf(pChild->object())) : -1;
+    }
     QRect rect() const override {
         return Element().SceneRect().toRect().translated(window() ? window()->position() : QPoint());
     }
 
     QString text(QAccessible::Text pKind) const override {
+        if (IsFrontPopup())
+            return PopupText(pKind);
         const auto role = Element().GetRole();
         if (pKind == QAccessible::Name && (role == ElementItem::Dropdown || role == ElementItem::Slider))
             return Element().Name() + ", " + Value();
@@ -102,6 +179,8 @@ public:
     }
 
     QAccessible::Role role() const override {
+        if (IsFrontPopup())
+            return QAccessible::Dialog;
         switch (Element().GetRole()) {
         case ElementItem::Button: return QAccessible::Button;
         case ElementItem::Toggle: return QAccessible::CheckBox;
@@ -171,6 +250,21 @@ public:
     }
 
 private:
+    bool IsFrontPopup() const { return Focus::Get().FrontGroup() == &Element(); }
+
+    /// A popup is named by its first label, its title, and the other labels are its description: all that it says.
+    QString PopupText(QAccessible::Text pKind) const {
+        QStringList labels;
+        for (QObject* child : ChildrenOf(object()))
+            if (auto* element = qobject_cast<ElementItem*>(child); element && !element->IsControl())
+                labels.append(element->Name());
+        if (!Element().spokenName.isEmpty())
+            labels.prepend(Element().spokenName);
+        if (pKind == QAccessible::Name)
+            return labels.value(0);
+        return pKind == QAccessible::Description ? labels.mid(1).join(' ') : QString();
+    }
+
     QString Value() const {
         return Element().secret ? QString(Element().spokenValue.size(), MASK) : Element().spokenValue;
     }
@@ -178,9 +272,56 @@ private:
     QString _reportedValue = Value();
 };
 
+class AccessiblePane final : public QAccessibleObject {
+public:
+    using QAccessibleObject::QAccessibleObject;
+
+    QAccessibleInterface* parent() const override { return WindowInterface(); }
+    int childCount() const override { return static_cast<int>(ChildrenOf(object()).size()); }
+    QAccessibleInterface* child(int pIndex) const override {
+        return QAccessible::queryAccessibleInterface(ChildrenOf(object()).value(pIndex));
+    }
+    int indexOfChild(const QAccessibleInterface* pChild) const override {
+        return static_cast<int>(ChildrenOf(object()).indexOf(pChild->object()));
+    }
+    QRect rect() const override {
+        const QQuickItem* root = static_cast<ScreenPane*>(object())->root;
+        return root && root->window()
+                   ? root->mapRectToScene(root->boundingRect()).toRect().translated(root->window()->position())
+                   : QRect();
+    }
+    QString text(QAccessible::Text pKind) const override {
+        return pKind == QAccessible::Name ? static_cast<ScreenPane*>(object())->name : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Pane; }
+    QAccessible::State state() const override { return {}; }
+};
+
+class AccessibleNotice final : public QAccessibleObject {
+public:
+    using QAccessibleObject::QAccessibleObject;
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(&Host::Get().GetWindow());
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QRect rect() const override { return {Host::Get().GetWindow().position(), QSize(1, 1)}; }
+    QString text(QAccessible::Text pKind) const override {
+        return pKind == QAccessible::Name ? static_cast<Notice*>(object())->text : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+};
+
 QAccessibleInterface* MakeInterface(const QString&, QObject* pObject) {
     if (qobject_cast<Window*>(pObject))
         return new AccessibleWindow(pObject);
+    if (qobject_cast<Notice*>(pObject))
+        return new AccessibleNotice(pObject);
+    if (qobject_cast<ScreenPane*>(pObject))
+        return new AccessiblePane(pObject);
     return qobject_cast<ElementItem*>(pObject) ? new AccessibleElement(pObject) : nullptr;
 }
 
@@ -210,6 +351,13 @@ void Accessibility::NoteSpoken(ElementItem& pElement) {
         accessible->ReportChange();
 }
 
+void Accessibility::NoteCaret(ElementItem& pElement) {
+    if (!IsHeard(pElement) || pElement.GetRole() != ElementItem::Field)
+        return;
+    QAccessibleTextCursorEvent event(&pElement, pElement.Subject().property("cursorPosition").toInt());
+    QAccessible::updateAccessibility(&event);
+}
+
 void Accessibility::NoteChecked(ElementItem& pElement) {
     if (!IsHeard(pElement))
         return;
@@ -220,3 +368,34 @@ void Accessibility::NoteChecked(ElementItem& pElement) {
 }
 
 } // namespace Quillon
+
+namespace Quillon {
+
+void Accessibility::NoteScreen(QQuickItem& pRoot, const QString& pName) {
+    if (*s_Screen)
+        (*s_Screen)->deleteLater();
+    *s_Screen = new ScreenPane(pRoot, pName);
+    (*s_Screen)->setParent(&Host::Get().GetWindow());
+    s_Children->frame = -1;
+}
+
+void Accessibility::Announce(const QString& pText) {
+    if (pText.isEmpty())
+        return;
+    auto* notice = new Notice(pText);
+    notice->setParent(&Host::Get().GetWindow());
+    s_Notices->append(notice);
+    QAccessibleEvent created(notice, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&created);
+    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+    QTimer::singleShot(NOTICE_MILLISECONDS, notice, [notice] {
+        QAccessibleEvent hidden(notice, QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&hidden);
+        notice->deleteLater();
+    });
+}
+
+} // namespace Quillon
+
+#include "accessibility.moc"

@@ -29,6 +29,7 @@ ElementItem::ElementItem(QQuickItem* pParent) : QQuickItem(pParent) {
     setAcceptedMouseButtons(Qt::LeftButton);
     connect(this, &ElementItem::spokenChanged, this, [this] { Accessibility::NoteSpoken(*this); });
     connect(this, &ElementItem::checkedChanged, this, [this] { Accessibility::NoteChecked(*this); });
+    connect(this, &ElementItem::caretMoved, this, [this] { Accessibility::NoteCaret(*this); });
 }
 
 ElementItem* ElementItem::Of(QQuickItem& pItem) {
@@ -74,6 +75,14 @@ QQuickItem& ElementItem::Subject() const {
 }
 
 QString ElementItem::Name() const {
+    if (!spokenName.isEmpty() && IsControl()) {
+        // What a control is called holds the words on it, for those who see them and say them to the computer.
+        QStringList shown;
+        CollectTexts(Subject(), shown);
+        shown.removeIf(
+            [&](const QString& pText) { return pText.isEmpty() || spokenName.contains(pText, Qt::CaseInsensitive); });
+        return shown.isEmpty() ? spokenName : spokenName + ", " + shown.join(", ");
+    }
     if (!spokenName.isEmpty())
         return spokenName;
     if (_role == Label) {

@@ -89,6 +89,8 @@ Q_SIGNALS:
     /// An arrow key asks a slider for the next (1) or the previous (-1) value.
     void stepped(int direction);
     void cancelled();
+    /// A field's caret has moved.
+    void caretMoved();
 
     // The kit's widgets raise these for the user's own changes.
     void edited();

@@ -256,9 +256,11 @@ bool Focus::HandleKey(KeyCode pKey, bool pBackward, bool pRepeated) {
         Q_EMIT group->cancelled();
         return true;
     }
-    // The first key only shows where the focus is.
+    // The first key only shows where the focus is. With a screen reader the keys move its focus, which is drawn
+    // already, and the screens keep the variants made for it rather than those for a keyboard.
     const bool shown = _current && _current->IsHighlighted();
-    EnterKeyboardMode();
+    if (!ScreenReader::IsEnabled())
+        EnterKeyboardMode();
     Host::Polish(Host::Get().Canvas());
     if (!shown)
         Keep();
@@ -309,6 +311,14 @@ void Focus::Move(KeyCode pArrow) {
     Select(best);
 }
 
+void Focus::EnterScreen(QQuickItem& pRoot) {
+    _screen = &pRoot;
+    _displaced.clear();
+    const ElementItem* group = FrontGroup();
+    if (_current && !pRoot.isAncestorOf(_current) && !(group && group->Subject().isAncestorOf(_current)))
+        Select(nullptr);
+}
+
 void Focus::NoteModal(ElementItem& pGroup, bool pActive) {
     _modals.removeIf([&](const auto& pEntry) { return !pEntry || pEntry == &pGroup; });
     if (pActive)
@@ -320,10 +330,14 @@ void Focus::NoteHidden(const ElementItem& pElement) {
 }
 
 void Focus::SelectDefault() {
-    const auto stops = Stops();
+    auto stops = Stops();
     for (qsizetype i = _displaced.size() - 1; i >= 0; --i)
         if (std::ranges::count(stops, _displaced[i].data()) > 0)
             return Select(_displaced.takeAt(i));
+    // The screen's own controls come before those around it, such as a bar that stays from screen to screen.
+    if (_screen && !FrontGroup() &&
+        std::ranges::any_of(stops, [&](const ElementItem* pStop) { return _screen->isAncestorOf(pStop); }))
+        std::erase_if(stops, [&](const ElementItem* pStop) { return !_screen->isAncestorOf(pStop); });
     // A screen reader starts at the top, so that the heading and the question are heard before the answers.
     auto first = ScreenReader::IsActive() ? stops.end() : std::ranges::find(stops, true, &ElementItem::preferred);
     if (first == stops.end())

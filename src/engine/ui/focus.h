@@ -29,13 +29,18 @@ public:
     /// True if the key is used up.
     bool HandleKey(KeyCode pKey, bool pBackward, bool pRepeated);
 
+    /// A screen has come into use: nothing of the screen before keeps the focus, which goes into this one.
+    void EnterScreen(QQuickItem& pRoot);
+    QQuickItem* Screen() const { return _screen; }
+    /// The modal group that is in front, if any.
+    ElementItem* FrontGroup() const;
+
     void NoteModal(ElementItem& pGroup, bool pActive);
     void NoteHidden(const ElementItem& pElement);
     /// Once a frame: keeps the focus on something that can be used.
     void Keep();
 
 private:
-    ElementItem* FrontGroup() const;
     /// What the keys can reach: controls, and labels too for a screen reader.
     std::vector<ElementItem*> Stops() const;
     void SelectDefault();
@@ -46,6 +51,7 @@ private:
     QList<QPointer<ElementItem>> _modals;
     /// What had the focus when something modal came in front, to get it back afterwards.
     QList<QPointer<ElementItem>> _displaced;
+    QPointer<QQuickItem> _screen;
     bool _keyboardMode = false;
 };
 

@@ -1,6 +1,48 @@
 #include "frame/views/view.h"
 
+#include "engine/input/screen_reader.h"
+
+#include <map>
+
 namespace Quillon::Kinetra {
+
+namespace {
+
+/// What the screen reader calls each screen when it comes into use.
+const std::map<ViewName, std::string_view> SPOKEN_NAMES{
+    {ViewName::ViewSplash, "Loading"},
+    {ViewName::ViewTeamSelect, "Team choice"},
+    {ViewName::ViewUserSelect, "Player selection"},
+    {ViewName::ViewHome, "Home"},
+    {ViewName::ViewGameTag, "Tag Game"},
+    {ViewName::ViewGameRedLightGreenLight, "Red Light Green Light Game"},
+    {ViewName::ViewAvatarRoom, "Avatar room"},
+    {ViewName::ViewGenderSelect, "Create your avatar"},
+    {ViewName::ViewCoach, "Coach"},
+    {ViewName::ViewGameOver, "Results"},
+    {ViewName::ViewPocketReward, "Step reward"},
+    {ViewName::ViewTutorial, "Tutorial"},
+    {ViewName::ViewGameCatch, "Catch Game"},
+    {ViewName::ViewGameLobbies, "Game lobby"},
+    {ViewName::ViewMyProfile, "My Profile"},
+    {ViewName::ViewSelfReporting, "Daily check-in"},
+    {ViewName::ViewWorkoutsMenu, "Workouts"},
+    {ViewName::ViewWorkout, "Workout"},
+    {ViewName::ViewAchievements, "Achievements"},
+    {ViewName::ViewEmailResults, "E-mail results"},
+    {ViewName::ViewQuickplay, "Group quickplay"},
+    {ViewName::ViewParentActivityPlan, "Activity plan"},
+    {ViewName::ViewParentDashboard, "Parent dashboard"},
+    {ViewName::ViewParentDashboardRegistration, "Parent registration"},
+    {ViewName::ViewFitnessCharts, "Fitness charts"},
+    {ViewName::ViewChildActivityPlan, "My activity plan"},
+    {ViewName::ViewParentProfileManager, "Profiles"},
+    {ViewName::ViewChildProfileManager, "Child profile"},
+    {ViewName::ViewTeacherQuickplay, "Teacher groups"},
+    {ViewName::ViewFitnessAssessment, "Fitness assessment"},
+};
+
+} // namespace
 
 ViewMediator::ViewMediator(View& pView) : Mediator(Facade::UniqueMediatorName(typeid(pView)), pView), _view(pView) {}
 
@@ -28,6 +70,8 @@ void View::ExitStasis(ViewTokenPtr pToken) {
     _token = std::move(pToken);
     TopBar::Get().ResetNavigation();
     Selection::OnKeyboardModeEntered().Add(Use(), [this] { KeyboardAccessGranted(); });
+    const auto spoken = SPOKEN_NAMES.find(_token->GetViewName());
+    ScreenReader::EnterScreen(Object(), spoken == SPOKEN_NAMES.end() ? std::string_view() : spoken->second);
     BeginUse(CreateMediator());
     if (IsReadyAtOnce() && _token->GetTransitionOption() == ViewToken::TransitionOption::InterstitialOverlay)
         NotifyViewReady();

@@ -60,9 +60,16 @@ void DesktopLocalNotificationService::ScheduleNotifications(const std::vector<Lo
 }
 
 void DesktopLocalNotificationService::CheckForNotifications() {
-    const auto show = [](const Reminder& pReminder) { return Engine::Outside().ShowReminder(pReminder); };
-    for (const auto& [id, title, text, time] : File().ShowDue(Time::Now(), show))
-        LocalNotificationReceived()({id, title, text, time});
+    // One that cannot be shown stays for the next time.
+    const QDateTime now = Time::Now();
+    for (const Reminder& due : File().Due(now)) {
+        Engine::Outside().ShowReminder(due, [life = Life(), due, now](bool pShown) {
+            if (!pShown || !life.IsAlive())
+                return;
+            File().Shown(due, now);
+            LocalNotificationReceived()({due.id, due.title, due.text, due.time});
+        });
+    }
 }
 
 void DesktopLocalNotificationService::CancelNotifications(const std::vector<int>& pIds) {

@@ -44,51 +44,63 @@ WebView* WebViewHandler::OpenURL(const std::string& pUrl) {
         Log::Warning("WebViewHandler::openURL(string url) - url is empty!");
         return nullptr;
     }
-    Close();
-    _window = Templates::Instantiate<Window>("UI/Web/WebWindow", Scene::Root());
-    _window->closeButton->OnClick.Add(*this, [this] { Close(); });
-    _window->closeButton->Select();
-    _activeWebView = _window->page.Get();
-    Relay(*_activeWebView);
+    auto& window = Templates::Instantiate<Window>("UI/Web/WebWindow", Scene::Root());
+    _windows.emplace_back(window);
+    window.closeButton->OnClick.Add(window, [this, &window] { Close(window); });
+    window.closeButton->Select();
+    _activeWebView = window.page.Get();
+    Relay(window);
     Mute(true);
     _activeWebView->Load(pUrl, USER_AGENT);
     return _activeWebView.Get();
 }
 
-void WebViewHandler::Relay(WebView& pView) {
-    pView.OnPageStarted.Add(*this, [&pView](const std::string& pUrl) { Relays().OnPageStarted(pView, pUrl); });
-    pView.OnPageFinished.Add(
-        *this, [&pView](int pStatus, const std::string& pUrl) { Relays().OnPageFinished(pView, pStatus, pUrl); });
-    pView.OnPageErrorReceived.Add(*this, [this, &pView](int pCode, const std::string& pMessage) {
-        ShowFailure();
-        Relays().OnPageErrorReceived(pView, pCode, pMessage);
+void WebViewHandler::Relay(Window& pWindow) {
+    WebView& view = *pWindow.page;
+    view.OnPageStarted.Add(*this, [&view](const std::string& pUrl) { Relays().OnPageStarted(view, pUrl); });
+    view.OnPageFinished.Add(
+        *this, [&view](int pStatus, const std::string& pUrl) { Relays().OnPageFinished(view, pStatus, pUrl); });
+    view.OnPageErrorReceived.Add(*this, [this, &pWindow, &view](int pCode, const std::string& pMessage) {
+        ShowFailure(pWindow);
+        Relays().OnPageErrorReceived(view, pCode, pMessage);
     });
-    pView.OnWebContentProcessTerminated.Add(*this, [this, &pView] {
-        ShowFailure();
-        Relays().OnWebContentProcessTerminated(pView);
+    view.OnWebContentProcessTerminated.Add(*this, [this, &pWindow, &view] {
+        ShowFailure(pWindow);
+        Relays().OnWebContentProcessTerminated(view);
     });
-    pView.OnMessageReceived.Add(*this, [this, &pView](const WebView::Message& pMessage) {
-        Relays().OnMessageReceived(pView, pMessage);
-        if (AsksToClose(pView, pMessage))
-            Close();
+    view.OnMessageReceived.Add(*this, [this, &pWindow, &view](const WebView::Message& pMessage) {
+        Relays().OnMessageReceived(view, pMessage);
+        if (AsksToClose(view, pMessage))
+            Close(pWindow);
     });
-    Input::OnKeyDown().Add(pView, [&pView](KeyCode pKey) { Relays().OnKeyCodeReceived(pView, pKey); });
+    view.OnCloseRequested.Add(*this, [this, &pWindow] { Close(pWindow); });
+    Input::OnKeyDown().Add(view, [&view](KeyCode pKey) { Relays().OnKeyCodeReceived(view, pKey); });
 }
 
-void WebViewHandler::ShowFailure() {
+/// The page stays, saying what went wrong, but the app behind is usable again and its sound comes back.
+void WebViewHandler::ShowFailure(Window& pWindow) {
     Mute(false);
-    if (!IsOpen())
-        return;
-    _window->failed = true;
-    ScreenReader::Say(_window->failureText->GetText());
+    pWindow.failed = true;
+    ScreenReader::Say(pWindow.failureText->GetText());
 }
 
 void WebViewHandler::Close() {
-    if (!IsOpen())
+    if (IsOpen())
+        Close(*_windows.back());
+}
+
+void WebViewHandler::Close(Window& pWindow) {
+    if (std::ranges::none_of(_windows, [&](const Handle<Window>& pOpen) { return pOpen.Get() == &pWindow; }))
         return;
-    Relays().OnShouldClose(*std::exchange(_activeWebView, nullptr));
+    WebView& view = *pWindow.page;
+    if (&view == _activeWebView.Get())
+        _activeWebView = nullptr;
+    Relays().OnShouldClose(view);
     Mute(false);
-    _window->Object().Destroy();
+    pWindow.Object().Destroy();
+    std::erase_if(_windows, [&](const Handle<Window>& pOpen) { return !pOpen || pOpen.Get() == &pWindow; });
+    if (!_activeWebView && !_windows.empty())
+        _activeWebView = _windows.back()->page.Get();
 }
 
 void WebViewHandler::Mute(bool pMute) {

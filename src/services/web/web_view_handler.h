@@ -6,7 +6,7 @@
 
 namespace Quillon::Kinetra {
 
-/// Opens a page over the whole app, which is silent and out of reach until the page is closed.
+/// Opens a page over the whole app, which is silent and out of reach until the page is closed or fails.
 class WebViewHandler final : public SoleInstance<WebViewHandler> {
 public:
     /// The events of whichever view is open.
@@ -21,19 +21,23 @@ public:
     };
     static Events& Relays();
 
-    /// Null for an empty address. It takes the place of a view that is open.
+    /// Null for an empty address. It goes over any view that is open, and becomes the active one.
     WebView* OpenURL(const std::string& pUrl);
     bool IsOpen() const { return static_cast<bool>(_activeWebView); }
+    /// Closes the active view; the one beneath, if any, becomes active.
     void Close();
 
 private:
     void OnCreated() override;
-    void Relay(WebView& pView);
-    void ShowFailure();
+    class Window;
+
+    void Relay(Window& pWindow);
+    void ShowFailure(Window& pWindow);
+    void Close(Window& pWindow);
     void Mute(bool pMute);
 
-    class Window;
-    Handle<Window> _window;
+    /// The open views, the active one last.
+    std::vector<Handle<Window>> _windows;
     Handle<WebView> _activeWebView;
 };
 

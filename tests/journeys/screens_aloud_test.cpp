@@ -1,0 +1,67 @@
+#include "support/home.h"
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QWindow>
+
+namespace Quillon::Kinetra {
+namespace {
+
+QAccessibleInterface* Window() {
+    return QGuiApplication::topLevelWindows().front()->accessibleRoot();
+}
+
+/// The control with the focus, as a desktop screen reader finds it in the tree, and what holds it.
+struct Heard {
+    std::string control, within;
+    QAccessible::Role withinRole;
+};
+
+Heard Focused() {
+    QAccessibleInterface* focused = Window()->focusChild();
+    if (!focused)
+        return {};
+    QAccessibleInterface* within = focused->parent();
+    return {focused->text(QAccessible::Name).toStdString(), within->text(QAccessible::Name).toStdString(),
+            within->role()};
+}
+
+TEST(ScreensAloud, EachScreenIsNamedAsTheFocusComesIntoItAndNothingOfTheLastKeepsIt) {
+    App app({.users = {Sample::NewPlayer()}, .parent = Sample::Parent(App::StartTime())},
+            {.hand = Hand::ScreenReader, .screenReaderPauses = false});
+    const auto arrive = [&](std::string_view pControl, ViewName pView, std::string_view pName) {
+        if (!pControl.empty())
+            app.Press(pControl);
+        if (pView == ViewName::ViewHome)
+            SkipGreeting(app);
+        app.WaitForView(pView);
+        app.Advance(1);
+        const Heard heard = Focused();
+        EXPECT_EQ(heard.within, pName) << heard.control;
+        EXPECT_EQ(heard.withinRole, QAccessible::Pane) << heard.control;
+    };
+    arrive("", ViewName::ViewUserSelect, "Player selection");
+    arrive("Continue as player 1", ViewName::ViewHome, "Home");
+    arrive("Workouts", ViewName::ViewWorkoutsMenu, "Workouts");
+    arrive("Back", ViewName::ViewHome, "Home");
+    arrive("Avatar Room", ViewName::ViewMyProfile, "My Profile");
+}
+
+TEST(ScreensAloud, APopupIsReadWholeAsADialogOfItsTitleAndBody) {
+    App app({.users = {Sample::NewPlayer()}}, {.hand = Hand::ScreenReader, .screenReaderPauses = false});
+    app.Become(0).Open(ViewName::ViewHome);
+    SkipGreeting(app);
+    app.Open(PopupName::PopupTutorialAccessibility);
+    app.Advance(1);
+    ASSERT_EQ(Window()->childCount(), 1);
+    QAccessibleInterface* popup = Window()->child(0);
+    EXPECT_EQ(popup->role(), QAccessible::Dialog);
+    EXPECT_EQ(popup->text(QAccessible::Name), "Tag");
+    EXPECT_THAT(popup->text(QAccessible::Description).toStdString(),
+                testing::AllOf(testing::HasSubstr("The left and right arrow keys change lanes"),
+                               testing::HasSubstr("Escape pauses the game")));
+    EXPECT_EQ(Focused().withinRole, QAccessible::Dialog);
+}
+
+} // namespace
+} // namespace Quillon::Kinetra

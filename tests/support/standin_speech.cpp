@@ -1,0 +1,59 @@
+#include "support/standin_speech.h"
+
+#include <QLocalSocket>
+
+#include <gtest/gtest.h>
+
+namespace Quillon {
+
+StandinSpeech::StandinSpeech(Manner pManner) : _manner(pManner) {
+    const QString path = _folder.filePath("speechd.sock");
+    EXPECT_TRUE(_server.listen(path)) << _server.errorString().toStdString();
+    qputenv("SPEECHD_ADDRESS", ("unix_socket:" + path).toUtf8());
+    QObject::connect(&_server, &QLocalServer::newConnection, [this] {
+        while (QLocalSocket* client = _server.nextPendingConnection()) {
+            QObject::connect(client, &QLocalSocket::readyRead, [this, client] { Serve(*client); });
+            QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+        }
+    });
+}
+
+StandinSpeech::~StandinSpeech() {
+    qunsetenv("SPEECHD_ADDRESS");
+}
+
+void StandinSpeech::Serve(QLocalSocket& pClient) {
+    // The lines of a phrase, between SPEAK and a lone dot.
+    auto text = pClient.property("text").toStringList();
+    bool inText = pClient.property("inText").toBool();
+    while (pClient.canReadLine()) {
+        const QString line = QString::fromUtf8(pClient.readLine()).chopped(2);
+        if (_manner == Manner::Mute)
+            continue;
+        if (inText && line != ".") {
+            text.append(line.startsWith("..") ? line.mid(1) : line);
+            continue;
+        }
+        if (inText) {
+            inText = false;
+            said.push_back(text.join('\n').toStdString());
+            heard.push_back("SAY " + said.back());
+            text.clear();
+            const QByteArray number = QByteArray::number(++_messages);
+            pClient.write("225-" + number + "\r\n225 OK MESSAGE QUEUED\r\n");
+            pClient.write("701-" + number + "\r\n701-1\r\n701 BEGIN\r\n702-" + number + "\r\n702-1\r\n702 END\r\n");
+            continue;
+        }
+        heard.push_back(line.toUpper().toStdString());
+        if (line.compare("SPEAK", Qt::CaseInsensitive) == 0) {
+            inText = true;
+            pClient.write("230 OK RECEIVING DATA\r\n");
+        } else {
+            pClient.write("200 OK\r\n");
+        }
+    }
+    pClient.setProperty("text", text);
+    pClient.setProperty("inText", inText);
+}
+
+} // namespace Quillon
