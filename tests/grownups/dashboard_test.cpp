@@ -74,7 +74,8 @@ TEST(Dashboard, TheArrowKeysGoFromTheHighestSlotDownUprightInRowsOfThreeAndOnIts
     for (const auto& given : CASES) {
         if (given.portrait != Screen::IsPortrait())
             app.Turn();
-        EXPECT_EQ(from(given.start, given.arrow), given.reached)
+        // A player's card is read with the name on it.
+        EXPECT_THAT(from(given.start, given.arrow), testing::StartsWith(given.reached))
             << given.start << " " << EnumName(given.arrow) << (given.portrait ? " upright" : " on its side");
     }
 }

@@ -1,3 +1,5 @@
+#include "data/game_id.h"
+#include "frame/bus/mediator.h"
 #include "support/home.h"
 
 #include <QAccessible>
@@ -51,7 +53,8 @@ TEST(ScreensAloud, APopupIsReadWholeAsADialogOfItsTitleAndBody) {
     App app({.users = {Sample::NewPlayer()}}, {.hand = Hand::ScreenReader, .screenReaderPauses = false});
     app.Become(0).Open(ViewName::ViewHome);
     SkipGreeting(app);
-    app.Open(PopupName::PopupTutorialAccessibility);
+    Mediator::RequestPopup(PopupName::PopupTutorialAccessibility, {}, GameID::Tag);
+    app.WaitForPopup(PopupName::PopupTutorialAccessibility);
     app.Advance(1);
     ASSERT_EQ(Window()->childCount(), 1);
     QAccessibleInterface* popup = Window()->child(0);
