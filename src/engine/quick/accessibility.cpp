@@ -301,9 +301,7 @@ class AccessibleNotice final : public QAccessibleObject {
 public:
     using QAccessibleObject::QAccessibleObject;
 
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(&Host::Get().GetWindow());
-    }
+    QAccessibleInterface* parent() const override { return WindowInterface(); }
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }

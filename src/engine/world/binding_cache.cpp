@@ -57,12 +57,14 @@ struct Pipelines {
 };
 template struct Expose<Pipelines, &QSSGRhiContext::m_pipelines>;
 
-QSSGRhiContext* ContextOf(const QQuickWindow& pWindow) {
+const QSSGRenderContextInterface* RendererOf(const QQuickWindow& pWindow) {
     // Built against one version, run against another, the layout may not hold.
     static const bool s_Matches = QLatin1String(qVersion()).left(4) == QLatin1String(QT_VERSION_STR).left(4);
-    if (!s_Matches)
-        return nullptr;
-    const QSSGRenderContextInterface* renderer = QSSGRenderContextInterface::renderContextForWindow(pWindow);
+    return s_Matches ? QSSGRenderContextInterface::renderContextForWindow(pWindow) : nullptr;
+}
+
+QSSGRhiContext* ContextOf(const QQuickWindow& pWindow) {
+    const QSSGRenderContextInterface* renderer = RendererOf(pWindow);
     return renderer ? renderer->rhiContext().data() : nullptr;
 }
 
@@ -117,9 +119,11 @@ void NoteMade(QQuick3DObject& pMeshOrPicture) {
 }
 
 void ForgetGone(QQuickWindow& pWindow) {
-    if (!std::exchange(s_Made->gone, false) || !ContextOf(pWindow))
+    if (!std::exchange(s_Made->gone, false))
         return;
-    const QSSGRenderContextInterface* renderer = QSSGRenderContextInterface::renderContextForWindow(pWindow);
+    const QSSGRenderContextInterface* renderer = RendererOf(pWindow);
+    if (!renderer)
+        return;
     QSSGBufferManager& buffers = *renderer->bufferManager();
     QSet<const void*> live;
     for (const QQuick3DObject* object : std::as_const(s_Made->live))
