@@ -1,5 +1,6 @@
 #include "data/game_id.h"
 #include "frame/bus/mediator.h"
+#include "shared/workouts/workout_tokens.h"
 #include "support/home.h"
 
 #include <QAccessible>
@@ -60,10 +61,32 @@ TEST(ScreensAloud, APopupIsReadWholeAsADialogOfItsTitleAndBody) {
     QAccessibleInterface* popup = Window()->child(0);
     EXPECT_EQ(popup->role(), QAccessible::Dialog);
     EXPECT_EQ(popup->text(QAccessible::Name), "Tag");
+    EXPECT_EQ(popup->parent()->role(), QAccessible::Window);
+    EXPECT_EQ(popup->parent()->indexOfChild(popup), 0);
     EXPECT_THAT(popup->text(QAccessible::Description).toStdString(),
                 testing::AllOf(testing::HasSubstr("The left and right arrow keys change lanes"),
                                testing::HasSubstr("Escape pauses the game")));
     EXPECT_EQ(Focused().withinRole, QAccessible::Dialog);
+}
+
+TEST(ScreensAloud, AWorkoutsResultIsReadWithItsStarsAndPoints) {
+    App app({.users = {Sample::NewPlayer()}}, {.hand = Hand::ScreenReader, .screenReaderPauses = false});
+    const auto token = std::make_shared<ViewWorkoutToken>(ViewName::ViewWorkout);
+    token->workout = Defines::Workouts::Squats;
+    app.Become(0).Open(token);
+    app.WaitForView(ViewName::ViewWorkout);
+    app.Press("Start");
+    app.Advance(31);
+    app.Press("Stop");
+    app.WaitFor("Okay");
+    app.Advance(1);
+    ASSERT_EQ(Window()->childCount(), 1);
+    QAccessibleInterface* result = Window()->child(0);
+    EXPECT_EQ(result->role(), QAccessible::Dialog);
+    EXPECT_EQ(result->text(QAccessible::Name), "GREAT JOB!");
+    EXPECT_EQ(result->parent()->role(), QAccessible::Window);
+    EXPECT_THAT(result->text(QAccessible::Description).toStdString(),
+                testing::AllOf(testing::HasSubstr("2 stars earned"), testing::HasSubstr("2000 Points")));
 }
 
 } // namespace

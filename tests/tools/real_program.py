@@ -117,6 +117,47 @@ def check_mute_speech_service(home):
             wait_for("the focus to move with a mute speech service", focused, seconds=10)
 
 
+def broken_places(node):
+    """Where a child does not name its parent, or stands elsewhere among its siblings: a screen reader then takes it
+    for gone, or for an application of its own."""
+    broken = []
+    for index, child in enumerate(node):
+        if child and (child.parent != node or child.getIndexInParent() != index):
+            broken.append(f"{child.getRoleName()} {child.name!r} at {index} of {node.name!r}")
+        elif child:
+            broken += broken_places(child)
+    return broken
+
+
+def focus_within():
+    """The control with the focus, and the dialog or screen that holds it, as a screen reader reads them."""
+    def find():
+        try:
+            for element in elements():
+                if is_focused(element) and element.parent:
+                    holder = element.parent
+                    return element.name, holder.getRoleName(), holder.name, holder.getApplication().name
+        except Exception:  # The tree changed while it was being read.
+            pass
+        return None
+    return wait_for("the focus", find)
+
+
+def check_screen_reader_tree(home):
+    """The first start with the screen reader on: the coach's tour is a dialog within the program, then the player
+    selection is a named screen, and every part of the tree stands where its parent says."""
+    keys = "xdotool search --onlyvisible --name ^Kinetra$ windowfocus --sync key".split()
+    with running(home, KINETRA_SCREEN_READER="1"):
+        wait_for("the tour", lambda: any(role(e) == "push button" for e in elements()))
+        assert focus_within() == ("Continue", "dialog", "Hey! I'm your coach, let's create your character!", "Kinetra")
+        windows = [window for app in pyatspi.Registry.getDesktop(0) if app and app.name == "Kinetra" for window in app]
+        assert wait_for("the tour's tree to hold together", lambda: not broken_places(windows[0]) or None, 10)
+        subprocess.run([*keys, "Return"], check=True, timeout=10)
+        wait_for("the player selection", lambda: focus_within()[1] == "panel")
+        assert focus_within()[1:] == ("panel", "Player selection", "Kinetra"), focus_within()
+        assert wait_for("the screen's tree to hold together", lambda: not broken_places(windows[0]) or None, 10)
+
+
 def figure(what, value, target, unit):
     print(f"{what:<66} {value:>9.2f} {unit:<9} {'under':>8} {target:<6g} {'met' if value < target else 'MISSED'}")
 
@@ -148,4 +189,6 @@ with tempfile.TemporaryDirectory() as folder:
         check_refusals(folder)
         check_mute_speech_service(folder)
         check_window(folder)
+        with tempfile.TemporaryDirectory() as first:
+            check_screen_reader_tree(first)
         print("The real program starts, and answers the keyboard and the accessibility bus.")

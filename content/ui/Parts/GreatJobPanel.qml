@@ -60,6 +60,9 @@ Item {
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
 
+            Group {
+                spokenName: root.stars === 1 ? "1 star earned" : root.stars + " stars earned"
+            }
             Repeater {
                 model: 6
 

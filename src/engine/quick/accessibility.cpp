@@ -66,9 +66,10 @@ QQuickItem* RootOf(QObject* pContainer) {
 }
 
 /// What an element is read within: the popup in front, or else the screen in use, or else the window itself (null).
+/// The popup's own element stands in the window, though it is a child of what it speaks for.
 QObject* ContainerOf(const QQuickItem& pElement) {
     if (ElementItem* group = Focus::Get().FrontGroup())
-        return group->Subject().isAncestorOf(&pElement) ? group : nullptr;
+        return group != &pElement && group->Subject().isAncestorOf(&pElement) ? group : nullptr;
     QObject* screen = s_Screen->data();
     return screen && RootOf(screen) && RootOf(screen)->isAncestorOf(&pElement) ? screen : nullptr;
 }

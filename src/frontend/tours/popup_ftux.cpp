@@ -86,7 +86,8 @@ void PopupFtux::OnScreenFadeout() {
     Tweens().Fade(_page, 1, PAGE_FADE_SECONDS).Id(TWEEN_ID_FTUXTWEENS);
     _turning = false;
     _buttonOverlay->Select();
-    ScreenReader::Say(lines[_currentScreen]);
+    // After the name of the screen that it shows the way around.
+    ScreenReader::Say(lines[_currentScreen], ScreenReader::Manner::Queue);
 }
 
 void PopupFtux::Finish() {
