@@ -176,6 +176,7 @@ void Engine::Step(float pSeconds) {
     Audio::Step(seconds);
     FrameSteps::DestroyObjects();
     FrameSteps::KeepSelection();
+    Accessibility::Step(pSeconds);
     BindingCache::ForgetGone(Host::Get().GetWindow());
     BindingCache::ReleaseStale(Host::Get().GetWindow());
     if (std::exchange(_handBack, false) || Time::FrameCount() % FRAMES_BETWEEN_HANDING_BACK == 0)

@@ -26,7 +26,7 @@ TEST(GameFrame, TheCountdownWaitsForThePauseAndRepeatsNoStep) {
     app.Press("Pause");
     app.Advance(10);
     EXPECT_THAT(ticks, ElementsAre(3, 2));
-    app.Press("Keep Playing");
+    app.Press("Close and Keep Playing");
     AwaitPlay(app, game);
     EXPECT_THAT(ticks, ElementsAre(3, 2, 1, 0, -1));
     EXPECT_THAT(app.played, testing::IsSupersetOf({"Countdown01", "Coach_One", "CountdownGO", "GameLoop"}));
@@ -84,7 +84,7 @@ TEST(GameFrame, TheScreenReaderIsWokenBeforeItPauses) {
     app.Press("Sound Effects");
     EXPECT_TRUE(game.Paused());
     EXPECT_TRUE(app.Stored().users[0]->Sound);
-    app.Press("Keep Playing");
+    app.Press("Close and Keep Playing");
     app.Advance(0.5f);
     EXPECT_FALSE(ScreenReader::IsActive());
 }
@@ -99,7 +99,7 @@ TEST(GameFrame, WhereTheScreenReaderReadsOnThroughoutOneEscapePauses) {
     EXPECT_TRUE(game.Paused());
     EXPECT_THAT(app.spoken, Contains("Game Paused"));
     EXPECT_THAT(app.spoken, Not(Contains("pause, button, double tap to select")));
-    EXPECT_TRUE(app.Find("Keep Playing"));
+    EXPECT_TRUE(app.Find("Close and Keep Playing"));
 }
 
 } // namespace

@@ -229,7 +229,7 @@ TEST_F(RedLightChallenge, AKnockedOutOpponentReturnsAtTheNextSwitchInANewTeam) {
     app.WaitForPopup(PopupName::PopupPause);
     app.Advance(5);
     EXPECT_FALSE(opponent.IsAlive);
-    app.Press("Keep Playing");
+    app.Press("Close and Keep Playing");
     app.AdvanceUntil([&] { return app.TopPopup() == PopupName::NONE; });
     app.Advance(1.6f);
     EXPECT_TRUE(opponent.IsAlive);

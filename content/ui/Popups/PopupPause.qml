@@ -12,7 +12,8 @@ PopupFrame {
         objectName: "exitButton"
         width: parent.width
         height: 220
-        text: "Keep Playing"
+        // Its press is heard as "Close", so its label says so too.
+        text: "Close and Keep Playing"
         icon: "icon:play-fill"
         color: Theme.grass
         preferred: true

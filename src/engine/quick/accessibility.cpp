@@ -15,6 +15,12 @@ namespace {
 constexpr QChar MASK(0x2022);
 /// How long an announcement stays in the tree, for a screen reader that reads it late.
 constexpr int NOTICE_MILLISECONDS = 3000;
+/// A step that began this long after the last has waited on work, such as a screen being loaded.
+constexpr float BUSY_SECONDS = 0.25f;
+/// Quick steps in a row after which the app answers again.
+constexpr int CALM_STEPS = 2;
+/// How many steps a new focus waits at most for the app to be calm: where every step is slow, waiting helps nothing.
+constexpr int MOST_STEPS_WAITED = 8;
 
 /// The screen in use, as the tree has it. A new screen is a new pane, so that a screen reader hears of it.
 class ScreenPane final : public QObject {
@@ -44,6 +50,16 @@ struct Children {
 PerRun<Children> s_Children;
 PerRun<QList<QPointer<Notice>>> s_Notices;
 PerRun<QPointer<ScreenPane>> s_Screen;
+
+/// The focus that a screen reader has not yet been told of. It asks about the control as soon as it hears of it, and
+/// takes one that does not answer in time for gone; so it is told only once the app answers again.
+struct UntoldFocus {
+    QPointer<ElementItem> element;
+    int stepsWaited = 0;
+    int calmSteps = 0;
+};
+
+PerRun<UntoldFocus> s_Untold;
 
 int NoticeCount() {
     s_Notices->removeAll(nullptr);
@@ -339,7 +355,23 @@ void Accessibility::NoteFocus(ElementItem& pElement) {
     if (!IsHeard(pElement))
         return;
     s_Children->frame = -1;
-    QAccessibleEvent event(&pElement, QAccessible::Focus);
+    s_Untold->element = &pElement;
+    s_Untold->stepsWaited = 0;
+    // The step under way may yet load something, which the next one's start shows.
+    s_Untold->calmSteps = -1;
+}
+
+void Accessibility::Step(float pSeconds) {
+    UntoldFocus& untold = *s_Untold;
+    untold.calmSteps = pSeconds < BUSY_SECONDS || untold.calmSteps < 0 ? untold.calmSteps + 1 : 0;
+    if (!untold.element || (untold.calmSteps < CALM_STEPS && ++untold.stepsWaited < MOST_STEPS_WAITED))
+        return;
+    ElementItem* element = std::exchange(untold.element, nullptr);
+    // A control of a screen that has begun to leave is not read.
+    if (!IsHeard(*element) || !element->IsUsable())
+        return;
+    s_Children->frame = -1;
+    QAccessibleEvent event(element, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
 }
 

@@ -13,7 +13,10 @@ class ElementItem;
 namespace Accessibility {
 
 void Install();
+/// The focus has moved. The screen reader is told once the app answers again after any work that holds it up.
 void NoteFocus(ElementItem& pElement);
+/// Between frames, with the time since the last.
+void Step(float pSeconds);
 void NoteSpoken(ElementItem& pElement);
 void NoteChecked(ElementItem& pElement);
 /// A field's caret has moved: the screen reader reads the letter or the word it has passed.
