@@ -7,6 +7,7 @@ import socket
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 from contextlib import contextmanager
 
@@ -143,19 +144,64 @@ def focus_within():
     return wait_for("the focus", find)
 
 
+@contextmanager
+def speech_service(folder):
+    """A stand-in for the desktop's speech service that answers as the real one does and keeps what it is asked to
+    say."""
+    said = []
+    with socket.socket(socket.AF_UNIX) as service:
+        service.bind(f"{folder}/speech.sock")
+        service.listen()
+
+        def serve():
+            client, _ = service.accept()
+            lines, text, messages = b"", None, 0
+            with client:
+                while chunk := client.recv(4096):
+                    lines += chunk
+                    while b"\r\n" in lines:
+                        line, lines = lines.split(b"\r\n", 1)
+                        if text is not None and line != b".":
+                            text.append(line.decode()[1:] if line.startswith(b"..") else line.decode())
+                        elif text is not None:
+                            said.append("\n".join(text))
+                            text, messages = None, messages + 1
+                            client.sendall(f"225-{messages}\r\n225 OK MESSAGE QUEUED\r\n".encode())
+                        elif line.upper() == b"SPEAK":
+                            text = []
+                            client.sendall(b"230 OK RECEIVING DATA\r\n")
+                        else:
+                            client.sendall(b"200 OK\r\n")
+
+        threading.Thread(target=serve, daemon=True).start()
+        yield f"unix_socket:{folder}/speech.sock", said
+
+
 def check_screen_reader_tree(home):
-    """The first start with the screen reader on: the coach's tour is a dialog within the program, then the player
+    """The first start beside a screen reader started by hand, which leaves the desktop's switch off: the program
+    finds it and puts the focus on the coach's tour, a dialog within the program, without a key; then the player
     selection is a named screen, and every part of the tree stands where its parent says."""
     keys = "xdotool search --onlyvisible --name ^Kinetra$ windowfocus --sync key".split()
-    with running(home, KINETRA_SCREEN_READER="1"):
-        wait_for("the tour", lambda: any(role(e) == "push button" for e in elements()))
-        assert focus_within() == ("Continue", "dialog", "Hey! I'm your coach, let's create your character!", "Kinetra")
-        windows = [window for app in pyatspi.Registry.getDesktop(0) if app and app.name == "Kinetra" for window in app]
-        assert wait_for("the tour's tree to hold together", lambda: not broken_places(windows[0]) or None, 10)
-        subprocess.run([*keys, "Return"], check=True, timeout=10)
-        wait_for("the player selection", lambda: focus_within()[1] == "panel")
-        assert focus_within()[1:] == ("panel", "Player selection", "Kinetra"), focus_within()
-        assert wait_for("the screen's tree to hold together", lambda: not broken_places(windows[0]) or None, 10)
+    # Run as the screen reader runs: a script of that name in an interpreter.
+    reader_path = f"{home}/orca"
+    with open(reader_path, "w") as script:
+        script.write("import time\ntime.sleep(600)\n")
+    reader = subprocess.Popen([sys.executable, reader_path], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        with speech_service(home) as (address, said), running(home, SPEECHD_ADDRESS=address):
+            wait_for("the first screen's words", lambda: "Choose a player profile or create a new one" in said, 30)
+            wait_for("the tour", lambda: any(role(e) == "push button" for e in elements()))
+            tour = ("Continue", "dialog", "Hey! I'm your coach, let's create your character!", "Kinetra")
+            assert focus_within() == tour, focus_within()
+            window = next(w for app in pyatspi.Registry.getDesktop(0) if app and app.name == "Kinetra" for w in app)
+            assert wait_for("the tour's tree to hold together", lambda: not broken_places(window) or None, 10)
+            subprocess.run([*keys, "Return"], check=True, timeout=10)
+            wait_for("the player selection", lambda: focus_within()[1] == "panel")
+            assert focus_within()[1:] == ("panel", "Player selection", "Kinetra"), focus_within()
+            assert wait_for("the screen's tree to hold together", lambda: not broken_places(window) or None, 10)
+    finally:
+        reader.kill()
+        reader.wait()
 
 
 def figure(what, value, target, unit):
