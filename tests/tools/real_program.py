@@ -3,18 +3,20 @@ keyboard. Needs a display and a session bus. With --figures, measures its start 
 
 usage: real_program.py PROGRAM [--figures]"""
 import os
+import shutil
 import socket
 import subprocess
 import sys
 import tempfile
 import threading
 import time
-from contextlib import contextmanager
+from contextlib import contextmanager, suppress
 
 import pyatspi
 
 PROGRAM = sys.argv[1]
 # What a machine without a sound card or a group service may say, and what the link handed over in check_window brings.
+KEYS = "xdotool search --onlyvisible --name ^Kinetra$ windowfocus --sync key".split()
 ORDINARY_LINES = ("sound", "speech service", "no group-data service is set", "deeplink opened kinetra://transfer", "transfer link code")
 
 
@@ -156,7 +158,7 @@ def speech_service(folder):
         def serve():
             client, _ = service.accept()
             lines, text, messages = b"", None, 0
-            with client:
+            with client, suppress(OSError):  # The program may leave at any moment.
                 while chunk := client.recv(4096):
                     lines += chunk
                     while b"\r\n" in lines:
@@ -177,31 +179,63 @@ def speech_service(folder):
         yield f"unix_socket:{folder}/speech.sock", said
 
 
-def check_screen_reader_tree(home):
-    """The first start beside a screen reader started by hand, which leaves the desktop's switch off: the program
-    finds it and puts the focus on the coach's tour, a dialog within the program, without a key; then the player
-    selection is a named screen, and every part of the tree stands where its parent says."""
-    keys = "xdotool search --onlyvisible --name ^Kinetra$ windowfocus --sync key".split()
-    # Run as the screen reader runs: a script of that name in an interpreter.
+@contextmanager
+def screen_reader_started_by_hand(home):
+    """A process that runs as the screen reader runs, a script of that name in an interpreter; it leaves the desktop's
+    switch off."""
     reader_path = f"{home}/orca"
     with open(reader_path, "w") as script:
         script.write("import time\ntime.sleep(600)\n")
     reader = subprocess.Popen([sys.executable, reader_path], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        with speech_service(home) as (address, said), running(home, SPEECHD_ADDRESS=address):
-            wait_for("the first screen's words", lambda: "Choose a player profile or create a new one" in said, 30)
-            wait_for("the tour", lambda: any(role(e) == "push button" for e in elements()))
-            tour = ("Continue", "dialog", "Hey! I'm your coach, let's create your character!", "Kinetra")
-            assert focus_within() == tour, focus_within()
-            window = next(w for app in pyatspi.Registry.getDesktop(0) if app and app.name == "Kinetra" for w in app)
-            assert wait_for("the tour's tree to hold together", lambda: not broken_places(window) or None, 10)
-            subprocess.run([*keys, "Return"], check=True, timeout=10)
-            wait_for("the player selection", lambda: focus_within()[1] == "panel")
-            assert focus_within()[1:] == ("panel", "Player selection", "Kinetra"), focus_within()
-            assert wait_for("the screen's tree to hold together", lambda: not broken_places(window) or None, 10)
+        yield
     finally:
         reader.kill()
         reader.wait()
+
+
+def press(name):
+    """Presses a control through the accessibility bus, as a screen reader's command does."""
+    wait_for(f"the control {name!r}", lambda: next((e for e in elements() if e.name == name and is_control(e)), None))
+    next(e for e in elements() if e.name == name and is_control(e)).queryAction().doAction(0)
+
+
+def is_control(element):
+    return role(element) in ("push button", "radio button", "check box")
+
+
+def check_screen_reader_tree(home):
+    """The first start beside a screen reader started by hand: the program finds it and speaks, keeps the coach's tour
+    within it as a dialog, then names the player selection, and every part of the tree stands where its parent
+    says."""
+    with screen_reader_started_by_hand(home), speech_service(home) as (address, said), \
+            running(home, SPEECHD_ADDRESS=address):
+        wait_for("the first screen's words", lambda: "Choose a player profile or create a new one" in said, 30)
+        wait_for("the tour", lambda: any(role(e) == "push button" for e in elements()))
+        tour = ("Continue", "dialog", "Hey! I'm your coach, let's create your character!", "Kinetra")
+        assert focus_within() == tour, focus_within()
+        window = next(w for app in pyatspi.Registry.getDesktop(0) if app and app.name == "Kinetra" for w in app)
+        assert wait_for("the tour's tree to hold together", lambda: not broken_places(window) or None, 10)
+        subprocess.run([*KEYS, "Return"], check=True, timeout=10)
+        wait_for("the player selection", lambda: focus_within()[1] == "panel")
+        assert focus_within()[1:] == ("panel", "Player selection", "Kinetra"), focus_within()
+        assert wait_for("the screen's tree to hold together", lambda: not broken_places(window) or None, 10)
+
+
+def check_one_escape_pauses(home):
+    """Beside a screen reader, which the desktop cannot pause, one Escape pauses a game and says so."""
+    os.makedirs(f"{home}/kinetra", exist_ok=True)
+    shutil.copy(f"{os.path.dirname(__file__)}/../../fuzz/seeds/store/full.json", f"{home}/kinetra/store.json")
+    with screen_reader_started_by_hand(home), speech_service(home) as (address, said), \
+            running(home, SPEECHD_ADDRESS=address):
+        press("Continue as player 1, Zoë")
+        press("Okay")  # The home screen's word on the assessment that the sample parent has not done.
+        press("Tag Game")
+        press("Play")
+        wait_for("the game", lambda: "Go" in said, 30)
+        subprocess.run([*KEYS, "Escape"], check=True, timeout=10)
+        wait_for("the pause", lambda: "Game Paused" in said and any(e.name == "Quit Game" for e in elements()), 10)
+        press("Quit Game")
 
 
 def figure(what, value, target, unit):
@@ -237,4 +271,6 @@ with tempfile.TemporaryDirectory() as folder:
         check_window(folder)
         with tempfile.TemporaryDirectory() as first:
             check_screen_reader_tree(first)
+        with tempfile.TemporaryDirectory() as sample:
+            check_one_escape_pauses(sample)
         print("The real program starts, and answers the keyboard and the accessibility bus.")
