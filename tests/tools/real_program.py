@@ -236,6 +236,20 @@ def check_one_escape_pauses(home):
         subprocess.run([*KEYS, "Escape"], check=True, timeout=10)
         wait_for("the pause", lambda: "Game Paused" in said and any(e.name == "Quit Game" for e in elements()), 10)
         press("Quit Game")
+        check_field_tells_of_its_caret()
+
+
+def check_field_tells_of_its_caret():
+    """The passcode field with the focus holds its own text and caret, which a screen reader reads as they move."""
+    press("Settings")
+    press("Parent Dashboard")
+    wait_for("the passcode field", lambda: focus_within()[0] == "Passcode")
+    field = next(e for e in elements() if is_focused(e))
+    subprocess.run([*KEYS[:-1], "type", "24"], check=True, timeout=10)
+    wait_for("the typed digits", lambda: field.queryText().characterCount == 2 or None, 10)
+    assert field.queryText().caretOffset == 2 and role(field) == "password text"
+    subprocess.run([*KEYS, "Left"], check=True, timeout=10)
+    wait_for("the caret to move back", lambda: field.queryText().caretOffset == 1 or None, 10)
 
 
 def figure(what, value, target, unit):
