@@ -224,8 +224,7 @@ def check_screen_reader_tree(home):
 
 def check_one_escape_pauses(home):
     """Beside a screen reader, which the desktop cannot pause, one Escape pauses a game and says so."""
-    os.makedirs(f"{home}/kinetra", exist_ok=True)
-    shutil.copy(f"{os.path.dirname(__file__)}/../../fuzz/seeds/store/full.json", f"{home}/kinetra/store.json")
+    with_sample_players(home)
     with screen_reader_started_by_hand(home), speech_service(home) as (address, said), \
             running(home, SPEECHD_ADDRESS=address):
         press("Continue as player 1, Zoë")
@@ -236,11 +235,21 @@ def check_one_escape_pauses(home):
         subprocess.run([*KEYS, "Escape"], check=True, timeout=10)
         wait_for("the pause", lambda: "Game Paused" in said and any(e.name == "Quit Game" for e in elements()), 10)
         press("Quit Game")
-        check_field_tells_of_its_caret()
 
 
-def check_field_tells_of_its_caret():
+def with_sample_players(home):
+    os.makedirs(f"{home}/kinetra", exist_ok=True)
+    shutil.copy(f"{os.path.dirname(__file__)}/../../fuzz/seeds/store/full.json", f"{home}/kinetra/store.json")
+
+
+def check_field_tells_of_its_caret(home):
     """The passcode field with the focus holds its own text and caret, which a screen reader reads as they move."""
+    with_sample_players(home)
+    with screen_reader_started_by_hand(home), running(home, SPEECHD_ADDRESS="unix_socket:/nonexistent"):
+        check_passcode_field()
+
+
+def check_passcode_field():
     press("Settings")
     press("Parent Dashboard")
     wait_for("the passcode field", lambda: focus_within()[0] == "Passcode")
@@ -287,4 +296,6 @@ with tempfile.TemporaryDirectory() as folder:
             check_screen_reader_tree(first)
         with tempfile.TemporaryDirectory() as sample:
             check_one_escape_pauses(sample)
+        with tempfile.TemporaryDirectory() as sample:
+            check_field_tells_of_its_caret(sample)
         print("The real program starts, and answers the keyboard and the accessibility bus.")
