@@ -7,8 +7,12 @@
 
 #include <QAccessible>
 #include <QBuffer>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QThread>
 #include <QWindow>
 
 namespace Quillon {
@@ -180,6 +184,51 @@ TEST(Accessibility, AFieldTellsOfItsOwnCaretAndItsHintDescribesIt) {
     EXPECT_EQ(spoken->textInterface()->text(0, 3), "Mia");
     EXPECT_EQ(driver.Find("Passcode")->description, "4 to 8 digits");
     EXPECT_EQ(driver.Find("Nickname")->description, "");
+}
+
+std::vector<QString>* s_Focused = nullptr;
+
+TEST(AccessibilityOnDisplay, AFocusIsToldOnceTheAppAnswersAgainAndNotForAScreenThatHasBegunToLeave) {
+    // The toolkit takes part once the session's accessibility bus is there.
+    QDBusConnection::sessionBus().interface()->startService("org.a11y.Bus");
+    Driver driver({.hand = Hand::ScreenReader});
+    for (QDeadlineTimer limit(5000); !QAccessible::isActive() && !limit.hasExpired();) {
+        QThread::msleep(10);
+        driver.Step();
+    }
+    if (!QAccessible::isActive())
+        GTEST_SKIP() << "The toolkit's accessibility needs a display and a session's accessibility bus.";
+    Sheet& sheet = MakeSheet();
+    std::vector<QString> focused;
+    s_Focused = &focused;
+    const auto previous = QAccessible::installUpdateHandler([](QAccessibleEvent* pEvent) {
+        if (pEvent->type() == QAccessible::Focus)
+            s_Focused->push_back(pEvent->accessibleInterface()->text(QAccessible::Name));
+    });
+    driver.Advance(1);
+    focused.clear();
+
+    // Just after a move the app may yet load for a while, as it does when a screen comes.
+    sheet.stop->Select();
+    driver.Step();
+    driver.Step(2);
+    driver.Step();
+    EXPECT_THAT(focused, testing::IsEmpty());
+    driver.Step();
+    driver.Step();
+    EXPECT_THAT(focused, ElementsAre("Stop"));
+
+    // Where every step is slow, waiting helps nothing.
+    sheet.play->Select();
+    for (int step = 0; step < 8; ++step)
+        driver.Step(1);
+    EXPECT_THAT(focused, ElementsAre("Stop", "Play"));
+
+    sheet.stop->Select();
+    sheet.Object().SetInteractable(false);
+    driver.Advance(1);
+    EXPECT_THAT(focused, ElementsAre("Stop", "Play"));
+    QAccessible::installUpdateHandler(previous);
 }
 
 TEST(ScreenReader, SpeaksInTurnAndComesBackWhenWhatPausedItHasGone) {

@@ -17,7 +17,9 @@ int main(int pArgumentCount, char** pArguments) {
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsSet("KINETRA_TEST_DISPLAY") ? "xcb" : "offscreen");
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     qputenv("QT_HASH_SEED", "0");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    // Only the checks of what reaches a screen reader keep the session's bus, for its accessibility bus.
+    if (!qEnvironmentVariableIsSet("KINETRA_TEST_BUS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     const auto process = Quillon::Engine::InitializeProcess(pArgumentCount, pArguments);
     return RUN_ALL_TESTS();
 }
