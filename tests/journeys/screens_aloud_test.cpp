@@ -29,6 +29,16 @@ Heard Focused() {
             within->role()};
 }
 
+/// The popup in front, which is all that the window holds besides the screen that it covers: null if it is not so.
+QAccessibleInterface* FrontPopup(const QString& pScreen) {
+    QAccessibleInterface* screen = Window()->childCount() == 1 ? Window()->child(0) : nullptr;
+    if (!screen || screen->role() != QAccessible::Pane || screen->text(QAccessible::Name) != pScreen ||
+        screen->parent()->role() != QAccessible::Window || screen->childCount() != 1)
+        return nullptr;
+    QAccessibleInterface* popup = screen->child(0);
+    return popup->parent()->object() == screen->object() && screen->indexOfChild(popup) == 0 ? popup : nullptr;
+}
+
 TEST(ScreensAloud, EachScreenIsNamedAsTheFocusComesIntoItAndNothingOfTheLastKeepsIt) {
     App app({.users = {Sample::NewPlayer()}, .parent = Sample::Parent(App::StartTime())},
             {.hand = Hand::ScreenReader, .screenReaderPauses = false});
@@ -57,12 +67,10 @@ TEST(ScreensAloud, APopupIsReadWholeAsADialogOfItsTitleAndBody) {
     Mediator::RequestPopup(PopupName::PopupTutorialAccessibility, {}, GameID::Tag);
     app.WaitForPopup(PopupName::PopupTutorialAccessibility);
     app.Advance(1);
-    ASSERT_EQ(Window()->childCount(), 1);
-    QAccessibleInterface* popup = Window()->child(0);
+    QAccessibleInterface* popup = FrontPopup("Home");
+    ASSERT_TRUE(popup);
     EXPECT_EQ(popup->role(), QAccessible::Dialog);
     EXPECT_EQ(popup->text(QAccessible::Name), "Tag");
-    EXPECT_EQ(popup->parent()->role(), QAccessible::Window);
-    EXPECT_EQ(popup->parent()->indexOfChild(popup), 0);
     EXPECT_THAT(popup->text(QAccessible::Description).toStdString(),
                 testing::AllOf(testing::HasSubstr("The left and right arrow keys change lanes"),
                                testing::HasSubstr("Escape pauses the game")));
@@ -80,11 +88,10 @@ TEST(ScreensAloud, AWorkoutsResultIsReadWithItsStarsAndPoints) {
     app.Press("Stop");
     app.WaitFor("Okay");
     app.Advance(1);
-    ASSERT_EQ(Window()->childCount(), 1);
-    QAccessibleInterface* result = Window()->child(0);
+    QAccessibleInterface* result = FrontPopup("Workout");
+    ASSERT_TRUE(result);
     EXPECT_EQ(result->role(), QAccessible::Dialog);
     EXPECT_EQ(result->text(QAccessible::Name), "GREAT JOB!");
-    EXPECT_EQ(result->parent()->role(), QAccessible::Window);
     EXPECT_THAT(result->text(QAccessible::Description).toStdString(),
                 testing::AllOf(testing::HasSubstr("2 stars earned"), testing::HasSubstr("2000 Points")));
 }

@@ -82,20 +82,36 @@ QQuickItem* RootOf(QObject* pContainer) {
 }
 
 /// What an element is read within: the popup in front, or else the screen in use, or else the window itself (null).
-/// The popup's own element stands in the window, though it is a child of what it speaks for.
+/// The popup in front stands within the screen that it covers, so that a screen reader names the screen first when
+/// a popup greets the focus coming into it.
 QObject* ContainerOf(const QQuickItem& pElement) {
-    if (ElementItem* group = Focus::Get().FrontGroup())
-        return group != &pElement && group->Subject().isAncestorOf(&pElement) ? group : nullptr;
     QObject* screen = s_Screen->data();
-    return screen && RootOf(screen) && RootOf(screen)->isAncestorOf(&pElement) ? screen : nullptr;
+    if (!screen || !RootOf(screen))
+        screen = nullptr;
+    if (ElementItem* group = Focus::Get().FrontGroup()) {
+        if (group == &pElement)
+            return screen;
+        return group->Subject().isAncestorOf(&pElement) ? group : nullptr;
+    }
+    return screen && RootOf(screen)->isAncestorOf(&pElement) ? screen : nullptr;
+}
+
+/// What an element or a screen's pane is read within, or the window (null).
+QObject* HolderOf(QObject* pChild) {
+    auto* element = qobject_cast<ElementItem*>(pChild);
+    return element ? ContainerOf(*element) : nullptr;
 }
 
 /// What a container holds, or the window (null): elements, and the containers in the place of their first element.
 QList<QObject*> ChildrenOf(const QObject* pContainer) {
     QList<QObject*> children;
     for (const QPointer<ElementItem>& element : Listed()) {
-        QObject* container = element ? ContainerOf(*element) : nullptr;
-        QObject* child = container == pContainer ? element.data() : pContainer ? nullptr : container;
+        QObject* child = element.data();
+        QObject* holder = child ? HolderOf(child) : nullptr;
+        while (child && holder != pContainer) {
+            child = holder;
+            holder = holder ? HolderOf(holder) : nullptr;
+        }
         if (child && !children.contains(child))
             children.append(child);
     }
