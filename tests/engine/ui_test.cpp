@@ -190,6 +190,8 @@ std::vector<QString>* s_Focused = nullptr;
 
 TEST(AccessibilityOnDisplay, AFocusIsToldOnceTheAppAnswersAgainAndNotForAScreenThatHasBegunToLeave) {
     // The toolkit takes part once the session's accessibility bus is there.
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "The toolkit's accessibility needs a session's bus.";
     QDBusConnection::sessionBus().interface()->startService("org.a11y.Bus");
     Driver driver({.hand = Hand::ScreenReader});
     for (QDeadlineTimer limit(5000); !QAccessible::isActive() && !limit.hasExpired();) {
