@@ -39,6 +39,17 @@ QAccessibleInterface* FrontPopup(const QString& pScreen) {
     return popup->parent()->object() == screen->object() && screen->indexOfChild(popup) == 0 ? popup : nullptr;
 }
 
+/// The popup in front is read as a dialog of its title within the screen that it covers, its body as its description.
+void ExpectReadWhole(const QString& pScreen, const QString& pTitle, const std::vector<std::string>& pBody) {
+    QAccessibleInterface* popup = FrontPopup(pScreen);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->role(), QAccessible::Dialog);
+    EXPECT_EQ(popup->text(QAccessible::Name), pTitle);
+    const std::string description = popup->text(QAccessible::Description).toStdString();
+    for (const std::string& part : pBody)
+        EXPECT_THAT(description, testing::HasSubstr(part));
+}
+
 TEST(ScreensAloud, EachScreenIsNamedAsTheFocusComesIntoItAndNothingOfTheLastKeepsIt) {
     App app({.users = {Sample::NewPlayer()}, .parent = Sample::Parent(App::StartTime())},
             {.hand = Hand::ScreenReader, .screenReaderPauses = false});
@@ -67,13 +78,7 @@ TEST(ScreensAloud, APopupIsReadWholeAsADialogOfItsTitleAndBody) {
     Mediator::RequestPopup(PopupName::PopupTutorialAccessibility, {}, GameID::Tag);
     app.WaitForPopup(PopupName::PopupTutorialAccessibility);
     app.Advance(1);
-    QAccessibleInterface* popup = FrontPopup("Home");
-    ASSERT_TRUE(popup);
-    EXPECT_EQ(popup->role(), QAccessible::Dialog);
-    EXPECT_EQ(popup->text(QAccessible::Name), "Tag");
-    EXPECT_THAT(popup->text(QAccessible::Description).toStdString(),
-                testing::AllOf(testing::HasSubstr("The left and right arrow keys change lanes"),
-                               testing::HasSubstr("Escape pauses the game")));
+    ExpectReadWhole("Home", "Tag", {"The left and right arrow keys change lanes", "Escape pauses the game"});
     EXPECT_EQ(Focused().withinRole, QAccessible::Dialog);
 }
 
@@ -88,12 +93,7 @@ TEST(ScreensAloud, AWorkoutsResultIsReadWithItsStarsAndPoints) {
     app.Press("Stop");
     app.WaitFor("Okay");
     app.Advance(1);
-    QAccessibleInterface* result = FrontPopup("Workout");
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->role(), QAccessible::Dialog);
-    EXPECT_EQ(result->text(QAccessible::Name), "GREAT JOB!");
-    EXPECT_THAT(result->text(QAccessible::Description).toStdString(),
-                testing::AllOf(testing::HasSubstr("2 stars earned"), testing::HasSubstr("2000 Points")));
+    ExpectReadWhole("Workout", "GREAT JOB!", {"2 stars earned", "2000 Points"});
 }
 
 } // namespace

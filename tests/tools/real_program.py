@@ -15,8 +15,8 @@ from contextlib import contextmanager, suppress
 import pyatspi
 
 PROGRAM = sys.argv[1]
-# What a machine without a sound card or a group service may say, and what the link handed over in check_window brings.
 KEYS = "xdotool search --onlyvisible --name ^Kinetra$ windowfocus --sync key".split()
+# What a machine without a sound card or a group service may say, and what the link handed over in check_window brings.
 ORDINARY_LINES = ("sound", "speech service", "no group-data service is set", "deeplink opened kinetra://transfer", "transfer link code")
 
 
@@ -33,6 +33,10 @@ def wait_for(what, find, seconds=60):
     return found
 
 
+def program_windows():
+    return [window for app in pyatspi.Registry.getDesktop(0) if app and app.name == "Kinetra" for window in app]
+
+
 def elements():
     """The labels and controls, within the popup in front or the screen's pane that holds them."""
     def within(node):
@@ -42,7 +46,7 @@ def elements():
             elif child:
                 yield child
     try:
-        windows = [window for app in pyatspi.Registry.getDesktop(0) if app and app.name == "Kinetra" for window in app]
+        windows = program_windows()
         for window in windows:
             window.clearCache()
         return [element for window in windows for element in within(window)]
@@ -98,7 +102,7 @@ def check_window(home):
     with running(home):
         first = wait_for("the first screen", lambda: any(role(e) == "push button" for e in elements()) and elements())
         before = [element.name for element in first]
-        subprocess.run("xdotool search --onlyvisible --name ^Kinetra$ windowfocus --sync key Tab".split(), check=True)
+        subprocess.run([*KEYS, "Tab"], check=True)
         wait_for("the keyboard's focus", focused)
         second = subprocess.run([PROGRAM, "kinetra://transfer?7E"], env=environment(home), timeout=30)
         assert second.returncode == 0, "a second start hands over and leaves"
@@ -115,8 +119,7 @@ def check_mute_speech_service(home):
         with running(home, **changes):
             wait_for("the first screen with a mute speech service",
                      lambda: any(role(e) == "push button" for e in elements()), seconds=30)
-            subprocess.run("xdotool search --onlyvisible --name ^Kinetra$ windowfocus --sync key Tab".split(),
-                           check=True, timeout=10)
+            subprocess.run([*KEYS, "Tab"], check=True, timeout=10)
             wait_for("the focus to move with a mute speech service", focused, seconds=10)
 
 
@@ -196,8 +199,9 @@ def screen_reader_started_by_hand(home):
 
 def press(name):
     """Presses a control through the accessibility bus, as a screen reader's command does."""
-    wait_for(f"the control {name!r}", lambda: next((e for e in elements() if e.name == name and is_control(e)), None))
-    next(e for e in elements() if e.name == name and is_control(e)).queryAction().doAction(0)
+    control = wait_for(f"the control {name!r}",
+                       lambda: next((e for e in elements() if e.name == name and is_control(e)), None))
+    control.queryAction().doAction(0)
 
 
 def is_control(element):
@@ -214,7 +218,7 @@ def check_screen_reader_tree(home):
         wait_for("the tour", lambda: any(role(e) == "push button" for e in elements()))
         tour = ("Continue", "dialog", "Hey! I'm your coach, let's create your character!", "Kinetra")
         assert focus_within() == tour, focus_within()
-        window = next(w for app in pyatspi.Registry.getDesktop(0) if app and app.name == "Kinetra" for w in app)
+        window = program_windows()[0]
         assert wait_for("the tour's tree to hold together", lambda: not broken_places(window) or None, 10)
         subprocess.run([*KEYS, "Return"], check=True, timeout=10)
         wait_for("the player selection", lambda: focus_within()[1] == "panel")
@@ -246,19 +250,15 @@ def check_field_tells_of_its_caret(home):
     """The passcode field with the focus holds its own text and caret, which a screen reader reads as they move."""
     with_sample_players(home)
     with screen_reader_started_by_hand(home), running(home, SPEECHD_ADDRESS="unix_socket:/nonexistent"):
-        check_passcode_field()
-
-
-def check_passcode_field():
-    press("Settings")
-    press("Parent Dashboard")
-    wait_for("the passcode field", lambda: focus_within()[0] == "Passcode")
-    field = next(e for e in elements() if is_focused(e))
-    subprocess.run([*KEYS[:-1], "type", "24"], check=True, timeout=10)
-    wait_for("the typed digits", lambda: field.queryText().characterCount == 2 or None, 10)
-    assert field.queryText().caretOffset == 2 and role(field) == "password text"
-    subprocess.run([*KEYS, "Left"], check=True, timeout=10)
-    wait_for("the caret to move back", lambda: field.queryText().caretOffset == 1 or None, 10)
+        press("Settings")
+        press("Parent Dashboard")
+        wait_for("the passcode field", lambda: focus_within()[0] == "Passcode")
+        field = next(e for e in elements() if is_focused(e))
+        subprocess.run([*KEYS[:-1], "type", "24"], check=True, timeout=10)
+        wait_for("the typed digits", lambda: field.queryText().characterCount == 2 or None, 10)
+        assert field.queryText().caretOffset == 2 and role(field) == "password text"
+        subprocess.run([*KEYS, "Left"], check=True, timeout=10)
+        wait_for("the caret to move back", lambda: field.queryText().caretOffset == 1 or None, 10)
 
 
 def figure(what, value, target, unit):

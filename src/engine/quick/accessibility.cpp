@@ -74,26 +74,17 @@ const QList<QPointer<ElementItem>>& Listed() {
     return s_Children->elements;
 }
 
-QQuickItem* RootOf(QObject* pContainer) {
-    if (auto* pane = qobject_cast<ScreenPane*>(pContainer))
-        return pane->root;
-    auto* group = qobject_cast<ElementItem*>(pContainer);
-    return group ? &group->Subject() : nullptr;
-}
-
 /// What an element is read within: the popup in front, or else the screen in use, or else the window itself (null).
 /// The popup in front stands within the screen that it covers, so that a screen reader names the screen first when
 /// a popup greets the focus coming into it.
-QObject* ContainerOf(const QQuickItem& pElement) {
-    QObject* screen = s_Screen->data();
-    if (!screen || !RootOf(screen))
-        screen = nullptr;
+QObject* ContainerOf(const ElementItem& pElement) {
+    ScreenPane* screen = s_Screen->data() && (*s_Screen)->root ? s_Screen->data() : nullptr;
     if (ElementItem* group = Focus::Get().FrontGroup()) {
         if (group == &pElement)
             return screen;
-        return group->Subject().isAncestorOf(&pElement) ? group : nullptr;
+        return Focus::Get().IsInFront(pElement) ? group : nullptr;
     }
-    return screen && RootOf(screen)->isAncestorOf(&pElement) ? screen : nullptr;
+    return screen && screen->root->isAncestorOf(&pElement) ? screen : nullptr;
 }
 
 /// What an element or a screen's pane is read within, or the window (null).
@@ -413,10 +404,6 @@ void Accessibility::NoteChecked(ElementItem& pElement) {
     QAccessibleStateChangeEvent event(&pElement, changed);
     QAccessible::updateAccessibility(&event);
 }
-
-} // namespace Quillon
-
-namespace Quillon {
 
 void Accessibility::NoteScreen(QQuickItem& pRoot, const QString& pName) {
     if (*s_Screen)
