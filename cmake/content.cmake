@@ -43,6 +43,8 @@ add_custom_command(OUTPUT ${team_database} DEPENDS ${CONTENT_DIR}/teams/teams.sq
 set(builtin "data/SQLiteKinetra=${team_database}")
 kinetra_collect(builtin ${CONTENT_DIR}/kit qml/Kinetra/Kit)
 kinetra_collect(builtin ${CONTENT_DIR}/ui UI)
+# The tweak panel, whose templates its callers find under the prefix "Quillon/Debug/".
+kinetra_collect(builtin ${CONTENT_DIR}/quillon Quillon)
 kinetra_collect(builtin ${CONTENT_DIR}/data data)
 foreach(weight 500 600)
     list(APPEND builtin "fonts/${weight}.woff=${PROJECT_SOURCE_DIR}/node_modules/@fontsource/fredoka/files/fredoka-latin-${weight}-normal.woff")

@@ -12,7 +12,7 @@ public:
     QUILLON_NESTED_ENUM(Dock, Left, Right, Top, Bottom);
     using Callback = DebugMod::Callback;
 
-    static constexpr std::string_view TEMPLATES = "UI/Debug/";
+    static constexpr std::string_view TEMPLATES = "Quillon/Debug/";
 
     /// Makes the panel under a UI object and calls Init.
     static DebugManager& Create(const ObjectRef& pParent, Callback pOnValueChanged, Callback pOnModActivated = {},
