@@ -64,7 +64,7 @@ TEST(TeamSelect, MarkingATeamStopsThePopInButLetsThePopsBeforeTheLastRunOn) {
         app.Step();
         moving.merge(movingNow());
     }
-    EXPECT_TRUE(moving.contains(0)) << "an early pop runs to its end";
+    ASSERT_TRUE(moving.contains(0)) << "an early pop runs to its end";
     EXPECT_LE(*moving.rbegin(), lastStarted) << "no further pop starts";
 }
 

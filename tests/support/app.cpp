@@ -3,6 +3,8 @@
 #include "app/launch.h"
 #include "data/data_manager.h"
 #include "data/user_proxy.h"
+#include "frame/bus/relay_mediator.h"
+#include "frame/constants.h"
 #include "frame/popups/popup_manager.h"
 #include "frame/views/view_manager.h"
 
@@ -10,20 +12,12 @@ namespace Quillon::Kinetra {
 namespace {
 
 constexpr float POPUP_ENTRANCE_SECONDS = 0.5f;
+/// The runner's practice opponents wear their presets without a team, which the renderer reports.
+constexpr auto OPPONENT_WITHOUT_TEAM = "The team passed to the outfit is null.";
 
 } // namespace
 
-namespace {
-
-Driver::Options WithKnownErrors(Driver::Options pOptions) {
-    // The runner's practice opponents wear their presets without a team, which the renderer reports.
-    pOptions.allowedErrors.emplace_back("The team passed to the outfit is null.");
-    return pOptions;
-}
-
-} // namespace
-
-App::App(const Sample::Store& pStore, Options pOptions) : Driver(WithKnownErrors(std::move(pOptions)), false) {
+App::App(const Sample::Store& pStore, Options pOptions) : Driver(std::move(pOptions), false) {
     if (!pStore.users.empty() || pStore.parent || pStore.teacher)
         Sample::Seed(DataFolder(), pStore);
     Restart();
@@ -36,6 +30,14 @@ QDateTime App::StartTime() {
 
 void App::OnStarted() {
     Launch();
+    auto watch = std::make_shared<RelayMediator>("TestAppMediator", _watching);
+    watch->Listen<ViewToken>(Notifications::VIEW_MANAGER_LOAD_VIEW, [this](const ViewTokenPtr& pToken) {
+        if (pToken->GetViewName() == ViewName::ViewGameTag &&
+            pToken->Body.ValueOr(0) != Constants::CHALLENGE_DIFFICULTY)
+            AllowError(OPPONENT_WITHOUT_TEAM);
+    });
+    Facade::RegisterMediator(watch);
+    _watch = std::move(watch);
     Step();
 }
 

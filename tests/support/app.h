@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/bus/facade.h"
 #include "frame/popups/popup_token.h"
 #include "frame/views/view_token.h"
 #include "support/driver.h"
@@ -43,6 +44,10 @@ public:
 private:
     void OnStarted() override;
     void WaitForStartUp();
+
+    /// Hears what the test needs to know of the app.
+    Owner _watching;
+    std::shared_ptr<MediatorBase> _watch;
 };
 
 } // namespace Quillon::Kinetra

@@ -155,6 +155,10 @@ void Driver::ExpectError(std::string pText) {
     _expectedErrors.try_emplace(std::move(pText));
 }
 
+void Driver::AllowError(std::string pText) {
+    _expectedErrors.try_emplace(std::move(pText), true);
+}
+
 void Driver::Step() {
     Step(1 / _options.framesPerSecond);
 }

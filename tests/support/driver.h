@@ -116,6 +116,8 @@ public:
 
     /// Allows error lines that contain the text, and fails the test if there has been none by its end.
     void ExpectError(std::string pText);
+    /// Allows error lines that contain the text from now on, whether they come or not. An expected one stays expected.
+    void AllowError(std::string pText);
 
     /// Draws a frame now. Needs a display for 3D.
     void Draw();
