@@ -55,4 +55,9 @@ void ApplyPlayerSoundChoices() {
     MUSIC.Apply(SoundChoices::OfPlayer);
 }
 
+void ApplyNoPlayerSoundChoices() {
+    SOUND.Apply(SoundChoices::OfDevice);
+    MUSIC.Apply(SoundChoices::OfDevice);
+}
+
 } // namespace Quillon::Kinetra

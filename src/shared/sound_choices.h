@@ -11,5 +11,7 @@ enum class SoundChoices { OfPlayer, OfDevice };
 void WireSoundToggles(const Owner& pOwner, ComponentToggle& pSound, ComponentToggle& pMusic, SoundChoices pChoices);
 /// Sets both volumes from the active player's flags, or from those kept for the next player while there is none.
 void ApplyPlayerSoundChoices();
+/// Sets both volumes from the flags kept for the next player, which the screens without a player show.
+void ApplyNoPlayerSoundChoices();
 
 } // namespace Quillon::Kinetra

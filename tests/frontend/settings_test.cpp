@@ -44,6 +44,43 @@ TEST(Settings, SoundChoicesBelongToThePlayerAndThoseOfNobodyGoToTheNext) {
     EXPECT_EQ(AudioManager::SFX().GetVolume(), 0);
 }
 
+TEST(Settings, EveryWayBackToPlayerSelectionHearsTheChoicesMadeWithoutAPlayer) {
+    const struct {
+        const char* way;
+        ViewName from;
+        std::vector<const char*> presses;
+    } ways[] = {
+        {"Change User", ViewName::ViewHome, {"Settings", "Change User"}},
+        {"the parent dashboard's Back", ViewName::ViewParentDashboard, {"Back"}},
+        {"the registration's Back", ViewName::ViewParentDashboardRegistration, {"Back"}},
+        {"the registration's Cancel", ViewName::ViewParentDashboardRegistration, {"Cancel"}},
+        {"the teacher dashboard's Back", ViewName::ViewTeacherQuickplay, {"Back"}},
+        {"deleting every player", ViewName::ViewParentProfileManager, {"Delete data", "Delete all"}},
+    };
+    for (const auto& [way, from, presses] : ways) {
+        SCOPED_TRACE(way);
+        const UserDataPtr muted = Sample::NewPlayer(0);
+        muted->Music = muted->Sound = true;
+        App app(Players({muted}));
+        app.WaitForView(ViewName::ViewUserSelect);
+        app.Press("Continue as player 1");
+        SkipGreeting(app);
+        ASSERT_EQ(AudioManager::BGM().GetBaseVolume(), 0);
+        if (from != ViewName::ViewHome)
+            app.Open(from);
+        for (const char* press : presses)
+            app.Press(press);
+        app.WaitForView(ViewName::ViewUserSelect);
+        EXPECT_EQ(AudioManager::BGM().GetBaseVolume(), 1);
+        EXPECT_EQ(AudioManager::SFX().GetVolume(), 1);
+        if (app.Profiles().empty())
+            continue;
+        app.Press("Settings");
+        EXPECT_TRUE(app.Find("Music")->checked && app.Find("Sound Effects")->checked)
+            << "the switches show what is heard";
+    }
+}
+
 TEST(Settings, TheKeyboardHelpShowsAGamesKeysOnlyForOneOfTheGames) {
     App app(Players(), {.hand = Hand::Keyboard});
     app.WaitForView(ViewName::ViewUserSelect);

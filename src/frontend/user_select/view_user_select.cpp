@@ -79,6 +79,8 @@ void ViewUserSelect::OnEnterUse() {
     const auto token = TokenAs<ViewUserSelectToken>();
     _tempUserMode = token && token->isTempUser;
     Mediator::GetUserProxy()->SetTempUser(_tempUserMode);
+    // However the app came back here, what is heard follows the switches of the settings without a player.
+    ApplyNoPlayerSoundChoices();
     for (const auto& slot : _userSelections)
         slot->OnUserSelected.Add(Use(), [this](const UserDataPtr& pUser) { GetMediator().SelectUser(pUser); });
     ScreenReader::Say(Constants::CALLOUT_USER_SELECT);
