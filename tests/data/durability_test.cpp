@@ -69,7 +69,7 @@ TEST_F(Durability, ADamagedStoreIsKeptAsideAndLosesOnlyWhatIsDamaged) {
         size_t groups;
     } cases[] = {{"", 0, false, 0},
                  {"\xFF\xFE not JSON", 0, false, 0},
-                 {sound.substr(0, sound.size() - 20), 6, true, 0},
+                 {sound.substr(0, sound.size() - 20), 6, true, 3},
                  {damaged("\"Index\":0", "\"Index\":[]"), 5, true, 3},
                  {damaged("\"UserIndex\":2", "\"UserIndex\":\"2\""), 6, true, 3},
                  {damaged("\"Zipcode\":\"", "\"Zipcode\":7,\"Was\":\""), 6, false, 3},
@@ -89,6 +89,46 @@ TEST_F(Durability, ADamagedStoreIsKeptAsideAndLosesOnlyWhatIsDamaged) {
         EXPECT_EQ(Files::Read(aside), text);
         EXPECT_EQ(DataManager::Instance().TakeDamagedCopy(), aside);
         EXPECT_FALSE(Logged(Sample::PASSCODE));
+    }
+}
+
+TEST_F(Durability, AStoreCutOffKeepsWhatEndsBeforeTheCut) {
+    ParentDataModel parent = Sample::Parent();
+    parent.ChildData[0].UserId = "first-child";
+    parent.ChildData[0].Groups = {"CLASS1"};
+    parent.ChildData[1].UserId = "second-child";
+    Sample::Seed(Folder(), {.users = Sample::SixPlayers(NOW), .parent = parent, .teacher = Sample::Teacher()});
+    const std::string sound = StoreText();
+    const auto cutInside = [&](std::string_view pPart) {
+        return sound.substr(0, sound.find(pPart) + pPart.size() / 2);
+    };
+    const struct {
+        std::string where;
+        std::string text;
+        size_t users;
+        bool registered;
+        std::string firstChild;
+    } cases[] = {
+        {"in the second child record", cutInside(R"("UserId":"second-child")"), 6, true, "first-child"},
+        {"in the third profile", cutInside(R"("Index":2)"), 2, false, ""},
+    };
+    int number = 0;
+    for (const auto& [where, text, users, registered, firstChild] : cases) {
+        SCOPED_TRACE(where);
+        std::ofstream(Folder() / StoreFile::NAME) << text;
+        Rig().ExpectError("damaged");
+        Rig().Restart();
+        const UserList loaded = DataManager::Instance().LoadUsers();
+        ASSERT_EQ(loaded.size(), users);
+        EXPECT_EQ(loaded.back()->Index, static_cast<int>(users) - 1);
+        EXPECT_EQ(Parent().Initialized, registered);
+        EXPECT_EQ(Parent().Passcode, registered ? Sample::PASSCODE : "");
+        ASSERT_EQ(Parent().ChildData.size(), 6);
+        EXPECT_EQ(Parent().ChildData[0].UserId, firstChild);
+        EXPECT_EQ(Parent().ChildData[0].Groups.size(), registered ? 1 : 0);
+        EXPECT_EQ(Parent().ChildData[1].UserId, "") << "the record that the cut runs through";
+        EXPECT_EQ(Files::Read(Folder() / fmt::format("store.damaged-{}.json", ++number)), text);
+        EXPECT_TRUE(DataManager::Instance().TakeDamagedCopy());
     }
 }
 

@@ -20,6 +20,12 @@ public:
         return _at == _text.size();
     }
 
+    /// What is left of the text.
+    std::string_view Rest() {
+        AtEnd();
+        return _text.substr(_at);
+    }
+
     bool Take(char pChar) {
         const bool found = !AtEnd() && _text[_at] == pChar;
         _at += found;
@@ -65,6 +71,89 @@ private:
 using RecordJson::Reader;
 using Json = Reader::Json;
 
+/// Reads the beginning of a value whose text is cut off, and keeps what ends before the cut: a list keeps its whole
+/// elements, and an object its whole members and, of a member that the cut runs through, what that keeps in turn.
+class WholePartReader final : public nlohmann::json_sax<Json> {
+public:
+    static std::optional<Json> Read(std::string_view pText) {
+        WholePartReader reader;
+        Json::sax_parse(pText, &reader);
+        return reader._root;
+    }
+
+    bool null() override { return Add(nullptr); }
+    bool boolean(bool pValue) override { return Add(pValue); }
+    bool number_integer(number_integer_t pValue) override { return AddNumber(pValue); }
+    bool number_unsigned(number_unsigned_t pValue) override { return AddNumber(pValue); }
+    bool number_float(number_float_t pValue, const string_t&) override { return AddNumber(pValue); }
+    bool string(string_t& pValue) override { return Add(pValue); }
+    bool binary(binary_t& pValue) override { return Add(Json::binary(pValue)); }
+    bool start_object(std::size_t) override { return Open(Json::object()); }
+    bool key(string_t& pKey) override {
+        _key = pKey;
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(Json::array()); }
+    bool end_array() override { return Close(); }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        // A number at the cut may have lost digits.
+        if (_lastWasNumber && !_open.empty())
+            DropLast(*_open.back());
+        // An element that the cut runs through is left out, whatever it held; a member keeps what it can.
+        for (size_t depth = _open.size(); depth-- > 1;)
+            if (_open[depth - 1]->is_array())
+                DropLast(*_open[depth - 1]);
+        return false;
+    }
+
+private:
+    void DropLast(Json& pContainer) {
+        if (pContainer.is_array() && !pContainer.empty())
+            pContainer.erase(pContainer.size() - 1);
+        else if (pContainer.is_object())
+            pContainer.erase(_key);
+    }
+    Json* Attach(Json pValue) {
+        _lastWasNumber = false;
+        if (_open.empty()) {
+            _root = std::move(pValue);
+            return &*_root;
+        }
+        Json& container = *_open.back();
+        if (container.is_array()) {
+            container.push_back(std::move(pValue));
+            return &container.back();
+        }
+        return &(container[_key] = std::move(pValue));
+    }
+    bool Add(Json pValue) {
+        Attach(std::move(pValue));
+        return true;
+    }
+    bool AddNumber(Json pValue) {
+        Attach(std::move(pValue));
+        _lastWasNumber = true;
+        return true;
+    }
+    // A container's place stays put while it is open, since only the innermost one grows.
+    bool Open(Json pContainer) {
+        _open.push_back(Attach(std::move(pContainer)));
+        return true;
+    }
+    bool Close() {
+        _open.pop_back();
+        _lastWasNumber = false;
+        return true;
+    }
+
+    std::optional<Json> _root;
+    std::vector<Json*> _open;
+    std::string _key;
+    bool _lastWasNumber = false;
+};
+
 /// Leaves out the elements of a list that cannot be read as T. Anything but a list stays as it is.
 template <class T>
 void KeepReadable(Json& pList) {
@@ -103,9 +192,16 @@ StoreDocument StoreDocument::Parse(std::string_view pText) {
         if (!document._entries.empty() && !scanner.Take(','))
             return document;
         const auto key = scanner.TakeString();
-        const auto text = key && scanner.Take(':') ? scanner.TakeObject() : std::nullopt;
-        if (!text || document.Has(*key))
+        if (!key || !scanner.Take(':') || document.Has(*key))
             return document;
+        const std::string_view rest = scanner.Rest();
+        const auto text = scanner.TakeObject();
+        if (!text) {
+            // Cut off inside this key: what ends before the cut is kept, for the mend to read what it can of it.
+            if (const std::optional<Json> part = WholePartReader::Read(rest); part && part->is_object())
+                document._entries.push_back({std::string(*key), part->dump()});
+            return document;
+        }
         document._entries.push_back({std::string(*key), std::string(*text)});
     }
     document._isWhole = scanner.AtEnd();
@@ -188,6 +284,15 @@ bool StoreDocument::DropUnreadable() {
         if (pTeacher.is_object() && pTeacher.contains("GroupsToDelete"))
             KeepReadable<std::string>(pTeacher["GroupsToDelete"]);
     });
+    // A parent's account that lost its passcode is no account: nobody could pass the gate.
+    if (Has(PARENT_DATA)) {
+        ParentDataModel parent = ParentData();
+        if (parent.Initialized && parent.Passcode.empty()) {
+            parent.Initialized = false;
+            Put(parent);
+            dropped = true;
+        }
+    }
     // A profile that no slot can hold is damage too, so that the file as it was is kept.
     if (Has(USERS)) {
         UserList users = Users();
