@@ -72,6 +72,12 @@ bool DataManager::InOneSave(const Action& pRequests) {
     }
     _draft = std::make_unique<Draft>(Draft{std::move(*document)});
     const auto endDraft = qScopeGuard([this] { _draft.reset(); });
+    // What earlier saves could not store goes with this one. The requests come after it and have the last word.
+    if (!_unsavedUsers.empty()) {
+        _draft->users = DecodeUsers(_draft->document);
+        for (const UserDataPtr& user : _unsavedUsers)
+            Edits::PutUser(*_draft->users, user);
+    }
     pRequests();
 
     if (!_draft->users && !_draft->parent && !_draft->teacher && !_draft->deleted)
@@ -86,6 +92,7 @@ bool DataManager::InOneSave(const Action& pRequests) {
         ++_failedSaves;
         return false;
     }
+    _unsavedUsers.clear();
     Publish(*_draft);
     return true;
 }
@@ -114,6 +121,8 @@ void DataManager::Publish(const Draft& pSaved) {
 
 UserList DataManager::LoadUsers() {
     UserList users = DecodeUsers(_store.Read().value_or(StoreDocument()));
+    for (const UserDataPtr& unsaved : _unsavedUsers)
+        Edits::PutUser(users, std::make_shared<UserData>(*unsaved));
     for (const UserDataPtr& user : users)
         user->Team = GetTeamByAbbreviation(user->TeamAbbreviation);
     return users;
@@ -128,7 +137,13 @@ TeacherDataModelPtr DataManager::LoadTeacherData() {
 }
 
 void DataManager::SetUserData(const UserDataPtr& pUser) {
+    const int failed = _failedSaves;
     ChangeUsers([&](UserList& pUsers) { Edits::PutUser(pUsers, pUser); });
+    if (_failedSaves == failed)
+        return;
+    // Kept to go with the next save that works, and read back meanwhile.
+    std::erase_if(_unsavedUsers, [&](const UserDataPtr& pUnsaved) { return pUnsaved->Index == pUser->Index; });
+    _unsavedUsers.push_back(pUser);
 }
 
 void DataManager::SetParentData(const ParentDataModelPtr& pParent) {

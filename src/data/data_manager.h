@@ -107,6 +107,8 @@ private:
     /// The changes of the save in progress.
     std::unique_ptr<Draft> _draft;
     int _failedSaves = 0;
+    /// Profiles whose last save failed, newest for each slot.
+    UserList _unsavedUsers;
 };
 
 } // namespace Quillon::Kinetra

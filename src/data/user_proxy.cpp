@@ -1,10 +1,14 @@
 #include "data/user_proxy.h"
 
+#include "data/data_manager.h"
 #include "data/id_list.h"
 #include "engine/core/clock.h"
+#include "frame/bus/mediator.h"
 #include "frame/constants.h"
 #include "frame/notifications.h"
+#include "frame/popups/popup_modal.h"
 #include "frame/rdebug.h"
+#include "frame/views/view_manager.h"
 
 #include <fmt/format.h>
 
@@ -73,8 +77,25 @@ void UserProxy::SetUser(UserDataPtr pUserData) {
 }
 
 void UserProxy::Save() {
-    if (_user && !_user->IsTempUser)
-        SendNotification(Notifications::DATA_MANAGER_SET_USER_DATA, _user);
+    if (!_user || _user->IsTempUser)
+        return;
+    if (DataManager::Saves([this] { SendNotification(Notifications::DATA_MANAGER_SET_USER_DATA, _user); }))
+        _toldOfFailedSave = false;
+    else
+        TellOfFailedSave();
+}
+
+// Not in the middle of a game, where a popup would leave the child without controls: the results save again.
+void UserProxy::TellOfFailedSave() {
+    constexpr ViewName GAMES[] = {ViewName::ViewGameTag, ViewName::ViewGameCatch, ViewName::ViewGameRedLightGreenLight};
+    if (_toldOfFailedSave || std::ranges::count(GAMES, ViewManager::CurrentViewName()) > 0)
+        return;
+    _toldOfFailedSave = true;
+    Mediator::RequestPopup(std::make_shared<PopupModalToken>(
+        PopupName::PopupModal, nullptr, false, "YOUR PROGRESS IS NOT SAVED YET",
+        "This device is too full to save your points, costumes and workouts. Please ask a grown-up to make some "
+        "space on it. Leave the app open, and everything is saved as soon as there is room.",
+        "Okay"));
 }
 
 UserSkills UserProxy::Skills() const {

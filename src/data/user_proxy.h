@@ -34,7 +34,8 @@ public:
     int GetIndex() const { return Get(&UserData::Index); }
     bool IsTempUser() const { return TempUser || Get(&UserData::IsTempUser); }
     void SetTempUser(bool pTemp) { TempUser = pTemp; }
-    /// Stores nothing for a temporary profile.
+    /// Stores nothing for a temporary profile. A profile that cannot be stored keeps its changes in memory, and the
+    /// child hears of it once; the next save that works stores them.
     void Save();
 
     // Plain values. Sound and Music are true when muted.
@@ -199,8 +200,11 @@ private:
     void GrantDefaultOutfits() const;
     void SetCounter(Achievements pAchievement, int pValue);
     void CheckAchievementValues(int pCurrentValue, int pNewValue, Achievements pAchievement);
+    void TellOfFailedSave();
 
     UserDataPtr _user;
+    /// Whether the child has heard that saves fail, since one last worked.
+    bool _toldOfFailedSave = false;
 };
 
 } // namespace Quillon::Kinetra

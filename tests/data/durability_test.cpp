@@ -54,6 +54,35 @@ TEST_F(Durability, AFullDiskLosesNothing) {
     EXPECT_EQ(Stored().users.at(1)->Total_Coins, 500);
 }
 
+TEST(ChildSaves, OneThatFailsIsToldOnceAndKeptForTheNextSaveThatWorks) {
+    App app({.users = {Sample::NewPlayer(0), Sample::NewPlayer(1)}});
+    app.Become(0);
+    app.ExpectError("could not be saved");
+    {
+        const FullDisk fullDisk;
+        app.Player().SetTotalCoinsAllTime(500);
+        app.Player().Save();
+        app.Player().SetOutfit("Knight");
+        app.Player().Save();
+        app.WaitForPopup(PopupName::PopupModal);
+        EXPECT_TRUE(app.Shows("ask a grown-up"));
+        app.Press("Okay");
+        app.Advance(1);
+        EXPECT_EQ(app.TopPopup(), PopupName::NONE) << "told once";
+        EXPECT_EQ(app.Stored().users[0]->Total_Coins, 0);
+        // Another player is chosen, and the first one's progress is still there to choose again.
+        app.Player().SetUser(DataManager::Instance().LoadUsers().at(1));
+        EXPECT_EQ(DataManager::Instance().LoadUsers().at(0)->Total_Coins, 500);
+    }
+    // The next save that works, of anything, takes it along.
+    SendNotification(Notifications::DATA_MANAGER_ADD_CHILD_ACTIVITY,
+                     DataManager::AddActivityBody{1, {App::StartTime(), 60, Defines::Workouts::Squats}});
+    const auto stored = app.Stored().users;
+    EXPECT_EQ(stored[0]->Total_Coins, 500);
+    EXPECT_EQ(stored[0]->Outfit, "Knight");
+    EXPECT_EQ(stored[1]->ActivityData.size(), 1);
+}
+
 TEST_F(Durability, ADamagedStoreIsKeptAsideAndLosesOnlyWhatIsDamaged) {
     Sample::Seed(Folder(),
                  {.users = Sample::SixPlayers(NOW), .parent = Sample::Parent(), .teacher = Sample::Teacher()});
