@@ -133,6 +133,25 @@ TEST(LinksDropdown, OpensOnceFollowsTheScreenAndClosesWithItsView) {
     EXPECT_TRUE(app.Find("Workouts"));
 }
 
+TEST(LinksDropdown, APageThatFailsLeavesACardOverTheHomeScreenWhichOneEscapeCloses) {
+    const UserDataPtr player = Sample::NewPlayer();
+    player->IsOfAge = true;
+    App app(OnePlayer(player), {.hand = Hand::Keyboard, .settings = {{"resource_links", "Broken page|example.org"}}});
+    app.Become(0).Open(ViewName::ViewHome);
+    SkipGreeting(app);
+    app.Press("Links");
+    app.Advance(0.6f);
+    app.Press("Broken page");
+    app.Advance(0.6f);
+    EXPECT_TRUE(app.Shows("could not be opened"));
+    EXPECT_TRUE(app.Find("Close")->focused);
+    EXPECT_FALSE(app.Find("Broken page")) << "the list has closed";
+    app.TabTo("Workouts");
+    app.Key(KeyCode::Escape);
+    EXPECT_FALSE(app.Shows("could not be opened"));
+    EXPECT_TRUE(app.Find("Workouts"));
+}
+
 TEST(AchievementNotice, ShowsOnceAndWhatWaitedForItFollowsAtOnce) {
     const UserDataPtr player = Sample::NewPlayer();
     player->HasNotificationAvailable = true;

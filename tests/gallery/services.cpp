@@ -2,6 +2,7 @@
 #include "services/web/links.h"
 #include "services/web/web_view_handler.h"
 #include "support/gallery.h"
+#include "support/home.h"
 
 #include <QThread>
 
@@ -23,17 +24,20 @@ TEST(Gallery, WebPages) {
     // The browser draws only on a real display; its own test tries it without one.
     if (!qEnvironmentVariableIsSet("KINETRA_TEST_DISPLAY"))
         GTEST_SKIP() << "the browser needs a display";
-    App app({}, {.webBrowser = true});
-    app.Become(0);
+    App app({.users = {Sample::NewPlayer()}}, {.webBrowser = true});
+    app.Become(0).Open(ViewName::ViewHome);
+    SkipGreeting(app);
     for (const auto& [text, url] : ResourceLinks()) {
         bool loaded = false;
         WebView* view = WebViewHandler::Instance()->OpenURL(url);
         view->OnPageFinished.AddOnce(*view, [&](int, const std::string&) { loaded = true; });
         WaitRealTime(app, [&, frames = 0]() mutable { return loaded && ++frames > FRAMES_TO_PAINT; });
         Shoot(app, "WebView-" + url.substr(url.find(':') + 1));
+        WebViewHandler::Instance()->Close();
     }
+    // An address that refuses: the card over the app behind.
     WebViewHandler::Instance()->OpenURL("http://127.0.0.1:1/");
-    WaitRealTime(app, [&] { return app.Shows("could not be opened"); });
+    WaitRealTime(app, [&] { return app.Shows("could not be opened") && app.Find("Workouts"); });
     Shoot(app, "WebView-failed");
 }
 

@@ -100,6 +100,31 @@ TEST_F(WebLinks, AnythingButAWebAddressOrAnOwnPageFailsAndGivesTheSoundBack) {
     }
 }
 
+TEST_F(WebLinks, AFailedPageIsACardThatIsReachedWithTheAppAndClosedByOneEscape) {
+    for (const Hand hand : {Hand::Keyboard, Hand::ScreenReader}) {
+        driver.SetHand(hand);
+        handler->OpenURL("example.org");
+        driver.Advance(0.1f);
+        EXPECT_EQ(std::ranges::count(driver.spoken, "This page could not be opened"), hand == Hand::ScreenReader);
+        ASSERT_TRUE(driver.Find("Close"));
+        EXPECT_TRUE(driver.Find("Close")->focused);
+        driver.TabTo("Sleep");
+        driver.TabTo("Close");
+        driver.Key(KeyCode::Escape);
+        ExpectAppIsBack();
+    }
+    // Over a page that is still open the card keeps the keys, as that page does, and Escape closes the card alone.
+    handler->OpenURL("https://example.org/tips");
+    handler->OpenURL("example.org");
+    driver.Advance(0.1f);
+    EXPECT_FALSE(driver.Find("Sleep"));
+    driver.Key(KeyCode::Escape);
+    EXPECT_TRUE(handler->IsOpen());
+    EXPECT_FALSE(driver.Shows("could not be opened"));
+    driver.Key(KeyCode::Escape);
+    ExpectAppIsBack();
+}
+
 TEST_F(WebLinks, ASecondPageGoesOverTheFirstAndClosingItLeavesTheFirst) {
     WebView* first = handler->OpenURL("https://example.org/tips");
     WebView* second = handler->OpenURL("https://example.org/more");

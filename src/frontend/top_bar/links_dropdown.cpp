@@ -30,20 +30,30 @@ void PersistentHUDLinksDropdown::OnCreated() {
     WireButton(*this, _showLinksButton, "Links", [this] { ShowLinksButtonClicked(); });
     _touchBlocker->OnPointerUp.Add(*this, [this](Vec2) { ShowLinksButtonClicked(); });
     OrientationManager::OrientationChanged().Add(*this, [this](DeviceOrientation) { OnOrientationChanged(); });
-    for (const auto& link : ResourceLinks())
-        _corvaneLinkContainers.emplace_back(CorvaneLinkContainer::Create(_flowGroup, link));
+    for (const auto& link : ResourceLinks()) {
+        auto& row = CorvaneLinkContainer::Create(_flowGroup, link);
+        // The page covers the list, and a page that fails gives the app behind back without it.
+        row.OnPageOpened.Add(*this, [this] { CloseAtOnce(); });
+        _corvaneLinkContainers.emplace_back(row);
+    }
     SetListShown(false);
 }
 
 void PersistentHUDLinksDropdown::Hide() {
+    CloseAtOnce();
+    SetActive(false);
+}
+
+void PersistentHUDLinksDropdown::CloseAtOnce() {
     TweenFactory::Kill(TWEEN_ID);
+    if (_isDown)
+        _showLinksButton->SetNavigation(_closedNavigation);
     _isDown = _isAnimating = false;
     _dropdownArrow->SetLocalEuler({});
     _dropdownBody->SetHeight(0);
     for (const auto& row : _corvaneLinkContainers)
         row->AnimateOut(0);
     SetListShown(false);
-    SetActive(false);
 }
 
 void PersistentHUDLinksDropdown::ShowLinksButtonClicked() {

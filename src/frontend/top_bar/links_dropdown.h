@@ -18,6 +18,7 @@ public:
 private:
     void OnCreated() override;
     void OnOrientationChanged();
+    void CloseAtOnce();
     void DropListDown();
     void BringListUp();
     void LinkRows();

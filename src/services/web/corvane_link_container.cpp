@@ -66,6 +66,7 @@ void CorvaneLinkContainer::OpenLinkAfterAgeGate() {
 void CorvaneLinkContainer::OpenLink() {
     Mediator::TrackEvent(AnalyticsToken(Analytics::CORVANE_RESOUCES_LINK_TAPPED, {{"link_name", _data.url}}));
     WebViewHandler::Instance()->OpenURL(_data.url);
+    OnPageOpened();
 }
 
 } // namespace Quillon::Kinetra

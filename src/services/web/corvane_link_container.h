@@ -16,6 +16,9 @@ public:
     void AnimateIn(float pDelay);
     void AnimateOut(float pDelay);
 
+    /// Its page has been opened.
+    Event<> OnPageOpened;
+
 private:
     void OnCreated() override;
     void OnLinkClicked();

@@ -3,6 +3,7 @@
 #include "engine/input/screen_reader.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets.h"
+#include "frame/popups/popup_manager.h"
 #include "services/audio/audio_manager.h"
 
 namespace Quillon::Kinetra {
@@ -20,15 +21,24 @@ bool AsksToClose(const WebView& pView, const WebView::Message& pMessage) {
                                                           has(pView.Url(), "home") || has(pMessage.path, "close"));
 }
 
+bool IsPopupOpen() {
+    const auto* popups = Scene::FindComponent<PopupManager>();
+    return popups && !popups->ActivePopups().empty();
+}
+
 } // namespace
 
-/// The page with its close button. It covers the screen and so blocks the app behind.
+/// The page with its close button. It covers the screen and so blocks the app behind, until it fails and gives way
+/// to a card with a close button of its own.
 class WebViewHandler::Window final : public Component {
 public:
     Bound<WebView> page{this, "page"};
     Bound<Button> closeButton{this, "closeButton"};
     Bound<Label> failureText{this, "failureText"};
+    Bound<Button> failureCloseButton{this, "failureCloseButton"};
     Property<bool> failed{this, "failed"};
+    /// A page that is still open lies beneath, so the card keeps the keys, as the page did.
+    Property<bool> overAnotherPage{this, "overAnotherPage"};
 };
 
 WebViewHandler::Events& WebViewHandler::Relays() {
@@ -46,7 +56,8 @@ WebView* WebViewHandler::OpenURL(const std::string& pUrl) {
     }
     auto& window = Templates::Instantiate<Window>("UI/Web/WebWindow", Scene::Root());
     _windows.emplace_back(window);
-    window.closeButton->OnClick.Add(window, [this, &window] { Close(window); });
+    for (Button* close : {window.closeButton.Get(), window.failureCloseButton.Get()})
+        close->OnClick.Add(window, [this, &window] { Close(window); });
     window.closeButton->Select();
     _activeWebView = window.page.Get();
     Relay(window);
@@ -74,13 +85,27 @@ void WebViewHandler::Relay(Window& pWindow) {
             Close(pWindow);
     });
     view.OnCloseRequested.Add(*this, [this, &pWindow] { Close(pWindow); });
-    Input::OnKeyDown().Add(view, [&view](KeyCode pKey) { Relays().OnKeyCodeReceived(view, pKey); });
+    Input::OnKeyDown().Add(view, [this, &pWindow, &view](KeyCode pKey) {
+        Relays().OnKeyCodeReceived(view, pKey);
+        // A modal page or card takes Escape for itself; a card over the app takes it unless a popup is in front.
+        if (pKey == KeyCode::Escape && pWindow.failed && !pWindow.overAnotherPage && !IsPopupOpen())
+            Close(pWindow);
+    });
 }
 
-/// The page stays, saying what went wrong, but the app behind is usable again and its sound comes back.
+/// The page gives way to a card that says what went wrong, and the app behind is usable again, its sound and all.
 void WebViewHandler::ShowFailure(Window& pWindow) {
+    if (pWindow.failed)
+        return;
     Mute(false);
+    // A card from before says the same, and would lie under this one.
+    for (const Handle<Window>& other : std::vector(_windows))
+        if (other && other.Get() != &pWindow && other->failed)
+            Close(*other);
+    pWindow.overAnotherPage = std::ranges::any_of(
+        _windows, [&](const Handle<Window>& pOther) { return pOther && pOther.Get() != &pWindow && !pOther->failed; });
     pWindow.failed = true;
+    pWindow.failureCloseButton->Select();
     ScreenReader::Say(pWindow.failureText->GetText());
 }
 
