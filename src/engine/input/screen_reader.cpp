@@ -14,6 +14,7 @@ namespace Quillon {
 namespace {
 
 using ScreenReader::Manner;
+using ScreenReader::Voice;
 
 /// A speech engine may take a moment to report that it has begun, and may never report that it is done.
 constexpr float START_SECONDS = 0.2f;
@@ -25,6 +26,7 @@ constexpr double MOMENT_SECONDS = 0.1;
 struct Utterance {
     std::string text;
     Manner manner;
+    Voice voice;
     double raised = Time::SinceStart();
     float age = 0;
 
@@ -59,7 +61,7 @@ void ScreenReader::Resume(const Owner& pOwner) {
     std::erase_if(s_Speech->pausers, [&](const Lifetime& pLife) { return !pLife.IsAlive() || pLife == pOwner.Life(); });
 }
 
-void ScreenReader::Say(std::string_view pText, Manner pManner) {
+void ScreenReader::Say(std::string_view pText, Manner pManner, Voice pVoice) {
     if (!IsEnabled() || pText.empty())
         return;
     auto& queue = s_Speech->queue;
@@ -73,9 +75,9 @@ void ScreenReader::Say(std::string_view pText, Manner pManner) {
         if (cutsOff)
             Engine::Outside().StopSpeaking();
     }
-    queue.push_back({std::string(pText), pManner});
+    queue.push_back({std::string(pText), pManner, pVoice});
     if (cutsOff || queue.size() == 1)
-        Engine::Outside().Speak(queue.front().text);
+        Engine::Outside().Speak(queue.front().text, queue.front().voice);
 }
 
 void ScreenReader::StopSpeaking() {
@@ -118,7 +120,7 @@ void FrameSteps::UpdateSpeech(float pSeconds) {
         return;
     queue.pop_front();
     if (!queue.empty())
-        Engine::Outside().Speak(queue.front().text);
+        Engine::Outside().Speak(queue.front().text, queue.front().voice);
 }
 
 } // namespace Quillon

@@ -31,8 +31,12 @@ enum class Manner {
     Insist,
 };
 
+/// Whom a phrase is for. A cue of a game is heard when the game gives it, ahead of the screen reader's reading of
+/// elements, which waits until it has been said; the app's other phrases wait for the screen reader as it reads.
+enum class Voice { Reading, Cue };
+
 /// Does nothing unless a screen reader is enabled.
-void Say(std::string_view pText, Manner pManner = Manner::Interrupt);
+void Say(std::string_view pText, Manner pManner = Manner::Interrupt, Voice pVoice = Voice::Reading);
 /// Stops only what the app has said, never the screen reader's own speech.
 void StopSpeaking();
 /// Turns false by itself even if the speech engine stalls.

@@ -232,6 +232,19 @@ void Focus::EnterKeyboardMode() {
     OnKeyboardModeEntered();
 }
 
+void Focus::GiveKeysToPlay(const Owner& pOwner) {
+    TakeKeysBack(pOwner);
+    _players.push_back(pOwner.Life());
+}
+
+void Focus::TakeKeysBack(const Owner& pOwner) {
+    std::erase_if(_players, [&](const Lifetime& pLife) { return !pLife.IsAlive() || pLife == pOwner.Life(); });
+}
+
+bool Focus::IsPlaying() const {
+    return std::ranges::any_of(_players, &Lifetime::IsAlive);
+}
+
 bool Focus::IsTyping(KeyCode pKey) const {
     if (pKey == KeyCode::Escape || pKey == KeyCode::Tab)
         return false;
@@ -256,6 +269,9 @@ bool Focus::HandleKey(KeyCode pKey, bool pBackward, bool pRepeated) {
         Q_EMIT group->cancelled();
         return true;
     }
+    // The game has them whatever has the focus, which stays where it is and is not even shown.
+    if (IsPlaying() && (pKey == KeyCode::Space || (pKey >= KeyCode::UpArrow && pKey <= KeyCode::LeftArrow)))
+        return false;
     // The first key only shows where the focus is. With a screen reader the keys move its focus, which is drawn
     // already, and the screens keep the variants made for it rather than those for a keyboard.
     const bool shown = _current && _current->IsHighlighted();
@@ -379,6 +395,14 @@ void Selection::EnterKeyboardMode() {
 
 Event<>& Selection::OnKeyboardModeEntered() {
     return s_Focus->OnKeyboardModeEntered;
+}
+
+void Selection::GiveKeysToPlay(const Owner& pOwner) {
+    s_Focus->GiveKeysToPlay(pOwner);
+}
+
+void Selection::TakeKeysBack(const Owner& pOwner) {
+    s_Focus->TakeKeysBack(pOwner);
 }
 
 } // namespace Quillon

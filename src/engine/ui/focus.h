@@ -23,6 +23,11 @@ public:
     void EnterKeyboardMode();
     Event<> OnKeyboardModeEntered;
 
+    void GiveKeysToPlay(const Owner& pOwner);
+    void TakeKeysBack(const Owner& pOwner);
+    /// A game in play has the arrows and Space.
+    bool IsPlaying() const;
+
     /// Whether a key is for the field being edited, or for a web page: an item with the property takesKeys.
     bool IsTyping(KeyCode pKey) const;
     void EndTyping();
@@ -53,6 +58,7 @@ private:
     QList<QPointer<ElementItem>> _displaced;
     QPointer<QQuickItem> _screen;
     bool _keyboardMode = false;
+    std::vector<Lifetime> _players;
 };
 
 } // namespace Quillon
