@@ -57,12 +57,14 @@ void AssessmentExercise::OnUpdate(float pDeltaTime) {
         Finish();
 }
 
+// The time is told as it passes, ahead of whatever the screen reader is reading.
 void AssessmentExercise::SayTimeLeft(int pSeconds) {
     if (pSeconds > 0 && pSeconds % SECONDS_PER_MINUTE == 0) {
         const int minutes = pSeconds / SECONDS_PER_MINUTE;
-        ScreenReader::Say(fmt::format("{} minute{} left", minutes, minutes == 1 ? "" : "s"));
+        ScreenReader::Say(fmt::format("{} minute{} left", minutes, minutes == 1 ? "" : "s"),
+                          ScreenReader::Manner::Interrupt, ScreenReader::Voice::Cue);
     } else if (pSeconds > 0 && pSeconds <= LAST_SECONDS_SPOKEN) {
-        ScreenReader::Say(std::to_string(pSeconds));
+        ScreenReader::Say(std::to_string(pSeconds), ScreenReader::Manner::Interrupt, ScreenReader::Voice::Cue);
     }
 }
 
