@@ -79,6 +79,8 @@ void ViewUserSelect::OnEnterUse() {
     const auto token = TokenAs<ViewUserSelectToken>();
     _tempUserMode = token && token->isTempUser;
     Mediator::GetUserProxy()->SetTempUser(_tempUserMode);
+    if (_tempUserMode)
+        NameScreen("Choose your fan. Pick anyone to play together!");
     for (const auto& slot : _userSelections)
         slot->OnUserSelected.Add(Use(), [this](const UserDataPtr& pUser) { GetMediator().SelectUser(pUser); });
     ScreenReader::Say(Constants::CALLOUT_USER_SELECT);
