@@ -102,8 +102,10 @@ TEST(ScreensAloud, APopupIsReadAsADialogWithEachTextOnceAndTheFocusOnItsMainButt
     Mediator::RequestPopup(PopupName::PopupTutorialAccessibility, {}, GameID::Tag);
     app.WaitForPopup(PopupName::PopupTutorialAccessibility);
     app.Advance(1);
-    ExpectReadOnce(app, before, "Home", {"Tag", "The left and right arrow keys change lanes", "Escape pauses the game"},
+    // The game that it leads to has one lane, so no key changes lanes.
+    ExpectReadOnce(app, before, "Home", {"Tag", std::string(Constants::CALLOUT_TAG_HOWTO), "Escape pauses the game"},
                    "Okay");
+    EXPECT_FALSE(app.Shows("lanes"));
 }
 
 TEST(ScreensAloud, AWorkoutsResultIsReadWithItsStarsAndPoints) {
