@@ -12,6 +12,9 @@
 namespace Quillon {
 
 struct Reminder;
+namespace ScreenReader {
+enum class Voice;
+}
 
 /// The world outside the app. The program hands the engine the real one and a test its own.
 class Platform {
@@ -44,7 +47,7 @@ public:
     virtual bool IsScreenReaderOn() = 0;
     /// A phone's screen reader can hand its gestures to the app for a while; a desktop's reads on throughout.
     virtual bool CanPauseScreenReader() { return true; }
-    virtual void Speak(const std::string& pText) = 0;
+    virtual void Speak(const std::string& pText, ScreenReader::Voice pVoice) = 0;
     virtual void StopSpeaking() = 0;
     virtual bool IsSpeaking() = 0;
 };

@@ -5,12 +5,12 @@
 
 namespace Quillon::Kinetra {
 
-void OpenMail(const std::vector<std::string>& pAddresses, std::string_view pSubject, std::string_view pBody) {
+bool OpenMail(const std::vector<std::string>& pAddresses, std::string_view pSubject, std::string_view pBody) {
     std::string recipients;
     for (const std::string& address : pAddresses)
         recipients += (recipients.empty() ? "" : ",") + Text::PercentEncode(address);
-    Links::Open(fmt::format("mailto:{}?subject={}&body={}", recipients, Text::PercentEncode(pSubject),
-                            Text::PercentEncode(pBody)));
+    return Links::Open(fmt::format("mailto:{}?subject={}&body={}", recipients, Text::PercentEncode(pSubject),
+                                   Text::PercentEncode(pBody)));
 }
 
 } // namespace Quillon::Kinetra

@@ -9,6 +9,13 @@ void NoticePopup::OnEnterUse() {
     Wire(_closeButton, "Close", [this] { Answer(); });
 }
 
+void PopupCreateGroupFailed::OnEnterUse() {
+    NoticePopup::OnEnterUse();
+    if (!Token()->RequestBody.ValueOr(true))
+        _bodyText->SetText("This device has no group service set, so it cannot make groups. Choose Skip to play "
+                           "without a group.");
+}
+
 void QuestionPopup::OnEnterUse() {
     Wire(_yesButton, _yesButton->GetText(), [this] { OnConfirmed(); });
     Wire(_noButton, _noButton->GetText(), [this] { Answer(false); });

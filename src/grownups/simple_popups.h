@@ -6,8 +6,10 @@ namespace Quillon::Kinetra {
 
 /// Tells something. It answers with nothing however it closes.
 class NoticePopup : public AnsweringPopup {
+protected:
     void OnEnterUse() override;
 
+private:
     Bound<Button> _okayButton{this, "okayButton"};
     Bound<Button> _closeButton{this, "closeButton"};
 };
@@ -30,7 +32,13 @@ std::string CouldNotSave(std::string_view pWhat);
 /// Calls pAction if a QuestionPopup was answered with yes while the owner lives.
 PopupToken::OnResponse IfConfirmed(const Owner& pOwner, Action pAction);
 
-using PopupCreateGroupFailed = NoticePopup;
+/// Says why no group was made. Its body is true when the device has a group service, which could not be reached.
+class PopupCreateGroupFailed final : public NoticePopup {
+    void OnEnterUse() override;
+
+    Bound<Label> _bodyText{this, "bodyText"};
+};
+
 using PopupPostQuickplayTeacherLink = NoticePopup;
 using PopupRemoveTeacherLink = QuestionPopup;
 

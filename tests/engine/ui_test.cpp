@@ -1,9 +1,11 @@
+#include "engine/core/clock.h"
 #include "engine/input/screen_reader.h"
 #include "engine/quick/element_item.h"
 #include "engine/quick/host.h"
 #include "engine/quick/sprites.h"
 #include "engine/ui/widgets.h"
 #include "support/driver.h"
+#include "support/standin_speech.h"
 
 #include <QAccessible>
 #include <QBuffer>
@@ -133,6 +135,15 @@ TEST(Controls, KeysMoveTheFocusAndAreUsedOnce) {
     EXPECT_NEAR(sheet.slider->Value(), 0.35, 1e-3);
     EXPECT_GT(sheet.scroll->ScrollPosition().y, 0);
 
+    // The keyboard's first highlight on a screen does not scroll; the next one does.
+    Selection::Clear();
+    sheet.scroll->SetScrollPosition({});
+    sheet.slider->Select();
+    EXPECT_EQ(sheet.scroll->ScrollPosition().y, 0);
+    sheet.stop->Select();
+    sheet.slider->Select();
+    EXPECT_GT(sheet.scroll->ScrollPosition().y, 0);
+
     sheet.level->Select();
     passedOn.clear();
     driver.Key(KeyCode::Space);
@@ -141,6 +152,37 @@ TEST(Controls, KeysMoveTheFocusAndAreUsedOnce) {
     EXPECT_TRUE(sheet.level->IsSelected());
     driver.Key(KeyCode::Escape);
     EXPECT_THAT(passedOn, ElementsAre(KeyCode::Escape));
+}
+
+TEST(Controls, AGameInPlayHasTheArrowsAndSpaceWhileTabReturnAndEscapeWorkOn) {
+    for (const Hand hand : {Hand::Keyboard, Hand::ScreenReader}) {
+        SCOPED_TRACE(static_cast<int>(hand));
+        Driver driver({.width = 720, .height = 1280, .hand = hand});
+        Sheet& sheet = MakeSheet();
+        int stops = 0;
+        sheet.stop->OnClick.Add(sheet, [&] { ++stops; });
+        std::vector<KeyCode> passedOn;
+        Input::OnKeyDown().Add(sheet, [&](KeyCode pKey) { passedOn.push_back(pKey); });
+        driver.TabTo("Stop");
+        passedOn.clear();
+        Scope play;
+        Selection::GiveKeysToPlay(play);
+        for (const KeyCode key : {KeyCode::LeftArrow, KeyCode::Space, KeyCode::UpArrow, KeyCode::Escape})
+            driver.Key(key);
+        EXPECT_TRUE(sheet.stop->IsSelected());
+        EXPECT_EQ(stops, 0);
+        EXPECT_THAT(passedOn, ElementsAre(KeyCode::LeftArrow, KeyCode::Space, KeyCode::UpArrow, KeyCode::Escape));
+        driver.Key(KeyCode::Return);
+        EXPECT_EQ(stops, 1);
+        driver.Key(KeyCode::Tab);
+        EXPECT_FALSE(sheet.stop->IsSelected());
+
+        // Once play ends, the arrows move the focus again.
+        driver.TabTo("Stop");
+        play.Reset();
+        driver.Key(KeyCode::LeftArrow);
+        EXPECT_FALSE(sheet.stop->IsSelected());
+    }
 }
 
 TEST(Accessibility, TheTreeHoldsWhatIsInFrontInReadingOrderAndRefusesBlockedPresses) {
@@ -249,6 +291,34 @@ TEST(ScreenReader, SpeaksInTurnAndComesBackWhenWhatPausedItHasGone) {
     EXPECT_FALSE(ScreenReader::IsActive());
     game.Reset();
     EXPECT_TRUE(ScreenReader::IsActive());
+}
+
+TEST(ScreenReader, AGamesCueGoesAheadOfOtherProgramsAndIsSentWhenGiven) {
+    using ScreenReader::Manner;
+    using ScreenReader::Voice;
+    StandinSpeech speech;
+    Driver driver({.hand = Hand::ScreenReader, .desktopServices = true});
+    ScreenReader::Say("Red light, green light");
+    driver.Advance(1);
+    const double given = Time::SinceStart();
+    ScreenReader::Say("Red Light", Manner::Insist, Voice::Cue);
+    ScreenReader::Say("Go", Manner::Queue, Voice::Cue);
+    driver.Advance(1);
+    ScreenReader::Say("Game Paused");
+    driver.AdvanceUntil([&] { return speech.phrases.size() == 4; }, 1);
+    ScreenReader::StopSpeaking();
+    const double stopped = Time::SinceStart();
+    driver.Advance(1);
+
+    std::vector<std::pair<std::string, std::string>> sent;
+    for (const auto& phrase : speech.phrases)
+        sent.emplace_back(phrase.text, phrase.priority);
+    EXPECT_THAT(sent, ElementsAre(std::pair("Red light, green light", "MESSAGE"), std::pair("Red Light", "IMPORTANT"),
+                                  std::pair("Go", "IMPORTANT"), std::pair("Game Paused", "MESSAGE")));
+    // On the tests' stepped clock each answer of the service takes a frame or two.
+    ASSERT_EQ(speech.phrases.size(), 4);
+    EXPECT_NEAR(speech.phrases[1].time, given, 0.2);
+    EXPECT_THAT(speech.cancels, ElementsAre(testing::DoubleNear(stopped, 0.2)));
 }
 
 } // namespace

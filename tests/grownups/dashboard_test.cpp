@@ -64,12 +64,12 @@ TEST(Dashboard, TheArrowKeysGoFromTheHighestSlotDownUprightInRowsOfThreeAndOnIts
         std::string reached;
     } CASES[] = {
         {false, "Player 6", RightArrow, "Player 4"},      {false, "Player 2", RightArrow, "Player 1"},
-        {false, "Player 1", RightArrow, "Player 1"},      {false, "Player 1", UpArrow, "Parent Settings"},
+        {false, "Player 1", RightArrow, "Player 1"},      {false, "Player 1", UpArrow, "Manage Profiles"},
         {false, "Player 6", LeftArrow, "Player 6"},       {false, "Player 4", DownArrow, "Previous page of activities"},
         {true, "Player 6", DownArrow, "Player 1"},        {true, "Player 1", UpArrow, "Player 6"},
         {true, "Player 2", RightArrow, "Player 2"},       {true, "Player 4", DownArrow, "Previous page of activities"},
-        {true, "Player 1", LeftArrow, "Player 1"},        {true, "Player 2", UpArrow, "Parent Settings"},
-        {true, "Parent Settings", DownArrow, "Player 6"},
+        {true, "Player 1", LeftArrow, "Player 1"},        {true, "Player 2", UpArrow, "Manage Profiles"},
+        {true, "Manage Profiles", DownArrow, "Player 6"},
     };
     for (const auto& given : CASES) {
         if (given.portrait != Screen::IsPortrait())
@@ -139,7 +139,7 @@ TEST(Dashboard, WithNoPlayersItSaysWhatToDo) {
     app.Open(ViewName::ViewParentDashboard);
     EXPECT_TRUE(app.Shows("No players yet"));
     EXPECT_FALSE(app.Find("New assessment"));
-    app.Press("Parent Settings");
+    app.Press("Manage Profiles");
     app.WaitForView(ViewName::ViewParentProfileManager);
     app.Press("Back");
     app.WaitForView(ViewName::ViewParentDashboard);

@@ -30,7 +30,7 @@ protected:
     App app{Unregistered()};
 };
 
-TEST_F(Gates, RegistrationRefusesEachBadFieldWithTheFirstMessageAndStoresNothing) {
+TEST_F(Gates, RegistrationRefusesEachBadFieldWithTheFirstMessageEvenOnRegisterAndStoresNothing) {
     struct Case {
         std::array<std::string, 4> entries;
         const char* message;
@@ -56,13 +56,13 @@ TEST_F(Gates, RegistrationRefusesEachBadFieldWithTheFirstMessageAndStoresNothing
         app.Open(ViewName::ViewParentDashboardRegistration);
         FillIn(given.entries);
         if (given.emptied) {
-            EXPECT_TRUE(app.Shows(given.message));
+            EXPECT_TRUE(app.Find(given.message));
             EXPECT_EQ(app.Find(given.emptied)->value, "");
         }
+        // A field emptied for its error is not taken for one left empty.
         app.Press("Register");
-        if (!given.emptied) {
-            EXPECT_TRUE(app.Shows(given.message));
-        }
+        EXPECT_TRUE(app.Find(given.message));
+        EXPECT_EQ(app.Shows("Please fill in all the fields"), !given.emptied);
         EXPECT_FALSE(app.Shows("privacy statement"));
         EXPECT_EQ(app.CurrentView(), ViewName::ViewParentDashboardRegistration);
         EXPECT_FALSE(app.Stored().parent->Initialized);
@@ -126,16 +126,43 @@ TEST(Registration, KeepsTheChildrenAndThePasscodeMustBeTypedAsChosenByEveryHand)
     }
 }
 
-TEST_F(Gates, AWrongEmailStaysTheOnlyMessageUntilItIsMended) {
+TEST_F(Gates, AWrongEmailStaysTheOnlyMessageShownUntilItIsMendedAndEachFieldTellsItsOwn) {
     app.Open(ViewName::ViewParentDashboardRegistration);
     app.Fill("Email", "ana@example");
     app.Fill("ZIP code", "12");
     app.Fill("Passcode", "");
-    EXPECT_TRUE(app.Shows("Please enter a valid email"));
-    EXPECT_FALSE(app.Shows("Please enter a valid ZIP code"));
+    EXPECT_TRUE(app.Find("Please enter a valid email"));
+    EXPECT_FALSE(app.Find("Please enter a valid ZIP code"));
+    EXPECT_EQ(app.Find("Email")->name, "Email. Please enter a valid email");
+    EXPECT_EQ(app.Find("ZIP code")->name, "ZIP code. Please enter a valid ZIP code");
+    EXPECT_EQ(app.Find("Passcode")->name, "Passcode");
+
     app.Fill("Email", "ana@example.org");
     app.Fill("Passcode", "");
-    EXPECT_TRUE(app.Shows("Please enter a valid ZIP code"));
+    EXPECT_TRUE(app.Find("Please enter a valid ZIP code"));
+    EXPECT_EQ(app.Find("Email")->name, "Email");
+    app.Fill("ZIP code", "12345");
+    app.Fill("Passcode", "");
+    EXPECT_EQ(app.Find("ZIP code")->name, "ZIP code");
+    EXPECT_FALSE(app.Shows("Please enter a valid"));
+}
+
+TEST(Registration, SaysEachRefusalOnRegisterAndThatItIsDone) {
+    App app(Unregistered(), {.hand = Hand::ScreenReader});
+    app.Open(ViewName::ViewParentDashboardRegistration);
+    for (const auto& [field, text] : {std::pair{"Email", "ana@example.org"},
+                                      {"ZIP code", "1234"},
+                                      {"Passcode", "2468"},
+                                      {"Confirm passcode", "2468"}})
+        app.Fill(field, text);
+    app.spoken.clear();
+    app.Press("Register");
+    EXPECT_THAT(app.spoken, testing::Contains("Please enter a valid ZIP code"));
+    EXPECT_THAT(app.spoken, testing::Not(testing::Contains("Please fill in all the fields")));
+    app.Fill("ZIP code", "12345");
+    app.Press("Register");
+    app.WaitForView(ViewName::ViewParentDashboard);
+    EXPECT_THAT(app.spoken, testing::Contains("You are registered. Welcome to the parent area."));
 }
 
 TEST(ForgottenPasscode, ThePostalCodeShowsItAndLeadsIn) {

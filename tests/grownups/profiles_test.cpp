@@ -96,8 +96,10 @@ TEST_F(Profiles, TheChildPageRenamesOnSaveOnlyAndRemovesLinks) {
     app.Press("Remove");
     EXPECT_THAT(Groups(0), IsEmpty());
     EXPECT_FALSE(app.Find("Remove teacher link"));
+    app.SetHand(Hand::ScreenReader);
     app.Press("Save");
     app.WaitForView(ViewName::ViewParentDashboard);
+    EXPECT_THAT(app.spoken, testing::Contains("Player profile saved"));
     EXPECT_EQ(app.Stored().users.at(0)->Nickname, "<b>Zoë</b> & Co");
     EXPECT_EQ(app.Stored().parent->ChildData.at(0).Nickname, "<b>Zoë</b> & Co");
     // Shown as typed, as plain text.

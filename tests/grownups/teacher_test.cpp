@@ -90,9 +90,19 @@ TEST_F(Teacher, AFailedCreationSaysSoAndMakesNothing) {
     service.FailAll();
     app.Press("New group");
     app.WaitForPopup(PopupName::PopupCreateGroupFailed);
+    EXPECT_TRUE(app.Shows("The group service could not be reached."));
     app.Press("Okay");
     EXPECT_TRUE(app.Shows("Select a Group"));
     EXPECT_EQ(Stored().size(), 2u);
+}
+
+TEST(TeacherWithoutService, IsToldThatTheDeviceHasNoneInsteadOfToCheckTheConnection) {
+    App app({.users = {Sample::NewPlayer()}});
+    app.Open(ViewName::ViewTeacherQuickplay);
+    app.Press("New group");
+    app.WaitForPopup(PopupName::PopupCreateGroupFailed);
+    EXPECT_TRUE(app.Shows("This device has no group service set"));
+    EXPECT_FALSE(app.Shows("could not be reached"));
 }
 
 TEST_F(Teacher, NothingLeavesWhileTheServiceMakesAGroup) {

@@ -60,7 +60,7 @@ TEST_P(Classroom, AClassSessionWhileTheServiceIsDownReachesTheLinkedChildOnce) {
                 .parent = Sample::Parent(App::StartTime())},
                {.hand = GetParam(), .settings = service.AppSettings()});
     SignIn(parent);
-    parent.Press("Parent Settings");
+    parent.Press("Manage Profiles");
     parent.WaitForView(ViewName::ViewParentProfileManager);
     parent.Fill("Teacher link code", " " + code + " ");
     parent.Press("Submit");
@@ -123,7 +123,7 @@ TEST_P(Transfer, SixFullProfilesMoveToAnotherDeviceByTheirString) {
     const UserList players = Sample::SixPlayers(App::StartTime());
     App old({.users = players, .parent = Sample::Parent(App::StartTime())}, {.hand = GetParam()});
     SignIn(old);
-    old.Press("Parent Settings");
+    old.Press("Manage Profiles");
     old.WaitForView(ViewName::ViewParentProfileManager);
     old.Press("Transfer data");
     old.Press("Email code");
@@ -137,7 +137,7 @@ TEST_P(Transfer, SixFullProfilesMoveToAnotherDeviceByTheirString) {
         pasted += code.substr(start, 76) + " ";
     App fresh({.users = {Sample::NewPlayer()}, .parent = Sample::Parent(App::StartTime())}, {.hand = GetParam()});
     SignIn(fresh);
-    fresh.Press("Parent Settings");
+    fresh.Press("Manage Profiles");
     fresh.WaitForView(ViewName::ViewParentProfileManager);
     fresh.Press("Transfer data");
     fresh.Press("Import data");

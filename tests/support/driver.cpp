@@ -122,12 +122,12 @@ void Driver::Restart() {
     OnStarted();
 }
 
-void Driver::Speak(const std::string& pText) {
+void Driver::Speak(const std::string& pText, ScreenReader::Voice pVoice) {
     spoken.push_back(pText);
     if (_options.desktopServices && !_speech)
         _speech = std::make_unique<SpeechService>(qEnvironmentVariable("SPEECHD_ADDRESS"), &Accessibility::Announce);
     if (_speech)
-        _speech->Say(QString::fromStdString(pText));
+        _speech->Say(QString::fromStdString(pText), pVoice);
 }
 
 void Driver::StopSpeaking() {

@@ -136,7 +136,7 @@ private:
     void ShowReminder(const Reminder& pReminder, std::function<void(bool)> pAnswer) override;
     bool IsScreenReaderOn() override { return _options.hand == Hand::ScreenReader; }
     bool CanPauseScreenReader() override { return _options.screenReaderPauses; }
-    void Speak(const std::string& pText) override;
+    void Speak(const std::string& pText, ScreenReader::Voice pVoice) override;
     void StopSpeaking() override;
     bool IsSpeaking() override;
 

@@ -1,5 +1,7 @@
 #include "support/standin_speech.h"
 
+#include "engine/core/clock.h"
+
 #include <QLocalSocket>
 
 #include <gtest/gtest.h>
@@ -26,6 +28,9 @@ void StandinSpeech::Serve(QLocalSocket& pClient) {
     // The lines of a phrase, between SPEAK and a lone dot.
     auto text = pClient.property("text").toStringList();
     bool inText = pClient.property("inText").toBool();
+    QString priority = pClient.property("priority").toString();
+    if (priority.isEmpty())
+        priority = "MESSAGE";
     while (pClient.canReadLine()) {
         const QString line = QString::fromUtf8(pClient.readLine()).chopped(2);
         if (_manner == Manner::Mute)
@@ -38,6 +43,7 @@ void StandinSpeech::Serve(QLocalSocket& pClient) {
             inText = false;
             said.push_back(text.join('\n').toStdString());
             heard.push_back("SAY " + said.back());
+            phrases.push_back({said.back(), priority.toStdString(), Time::SinceStart()});
             text.clear();
             const QByteArray number = QByteArray::number(++_messages);
             pClient.write("225-" + number + "\r\n225 OK MESSAGE QUEUED\r\n");
@@ -45,6 +51,11 @@ void StandinSpeech::Serve(QLocalSocket& pClient) {
             continue;
         }
         heard.push_back(line.toUpper().toStdString());
+        const QStringList words = line.toUpper().split(' ', Qt::SkipEmptyParts);
+        if (words.size() == 4 && words.mid(0, 3) == QStringList{"SET", "SELF", "PRIORITY"})
+            priority = words[3];
+        if (words.value(0) == "CANCEL")
+            cancels.push_back(Time::SinceStart());
         if (line.compare("SPEAK", Qt::CaseInsensitive) == 0) {
             inText = true;
             pClient.write("230 OK RECEIVING DATA\r\n");
@@ -54,6 +65,7 @@ void StandinSpeech::Serve(QLocalSocket& pClient) {
     }
     pClient.setProperty("text", text);
     pClient.setProperty("inText", inText);
+    pClient.setProperty("priority", priority);
 }
 
 } // namespace Quillon

@@ -80,6 +80,36 @@ TEST_F(Assessment, TheDayListFollowsTheMonthAndTheYear) {
     EXPECT_THAT(Options("yearDropdown"), testing::SizeIs(21));
 }
 
+TEST_F(Assessment, AScreenReaderHearsWhatToDoTheTimeLeftAndThatAnExerciseIsDone) {
+    app.SetHand(Hand::ScreenReader);
+    FillDetails();
+    app.Press("Continue");
+    app.WaitFor("Pick an exercise");
+    app.Advance(0.5f);
+    const auto elements = app.Elements();
+    const auto focused = std::ranges::find_if(elements, &App::Element::focused);
+    ASSERT_NE(focused, elements.end());
+    EXPECT_THAT(focused->name, testing::StartsWith("Pick an exercise to try, then enter the result."));
+
+    StartExercise("Plank");
+    app.spoken.clear();
+    app.Advance(301);
+    std::vector<std::string> countdown = {"4 minutes left", "3 minutes left", "2 minutes left", "1 minute left"};
+    for (int second = 10; second >= 1; --second)
+        countdown.push_back(std::to_string(second));
+    countdown.push_back("Plank done: 300 seconds.");
+    EXPECT_THAT(app.spoken, testing::IsSupersetOf(countdown));
+    EXPECT_THAT(app.spoken, testing::Not(testing::Contains("11")));
+    EXPECT_THAT(app.spoken, testing::Not(testing::Contains("5 minutes left")));
+    EXPECT_EQ(app.Find("Seconds in plank")->value, "300");
+
+    // Done once, it is passed by, and says so to whoever comes to it.
+    EXPECT_FALSE(app.Find("Plank, done")->usable);
+    StartExercise("Push-Ups");
+    app.Press("Finish");
+    EXPECT_THAT(app.spoken, testing::Contains("Push-Ups done. Type the result."));
+}
+
 TEST_F(Assessment, AWholeAssessmentIsStoredOnceWithItsCostumeAndReminder) {
     app.Press("Continue");
     EXPECT_TRUE(app.Shows("Please fill in every field."));
@@ -246,14 +276,18 @@ protected:
     App app;
 };
 
-TEST_F(Charts, BarsShowTheThreeNewestInLocalDatesAndAreSpoken) {
+TEST_F(Charts, BarsShowTheThreeNewestInLocalDatesAndAreReadInWordsWithoutTheAxis) {
     EXPECT_TRUE(app.Shows("MAR 8"));
     EXPECT_FALSE(app.Shows("MAR 9"));
-    const std::string graph = app.Find("PUSH-UPS (QUANTITY)")->name;
-    EXPECT_THAT(graph, testing::StartsWith("PUSH-UPS (QUANTITY): 8 push ups, "));
-    EXPECT_THAT(graph, testing::HasSubstr("; 12 push ups, " +
-                                          QLocale().toString(QDate(2026, 3, 8), QLocale::LongFormat).toStdString()));
-    EXPECT_THAT(graph, testing::Not(testing::HasSubstr("40 push ups")));
+    const auto day = [](QDate pDay, QStringView pFormat = u"d MMMM") {
+        return QLocale().toString(pDay, pFormat).toStdString();
+    };
+    // The title as shown, and each bar's value and day, with the year only when it is not this one; the axis, the
+    // dates as shown and the texts on the bars are not read.
+    EXPECT_EQ(app.Find("Push-ups (quantity)")->name, "Push-ups (quantity): 8 on " +
+                                                         day(QDate(2025, 11, 7), u"d MMMM yyyy") + ", 10 on " +
+                                                         day(QDate(2026, 1, 7)) + ", 12 on " + day(QDate(2026, 3, 8)));
+    EXPECT_TRUE(app.Shows("12 push ups, " + QLocale().toString(QDate(2026, 3, 8), QLocale::LongFormat).toStdString()));
     const auto& labels = Part("graph").GetComponentsInChildren<Label>();
     std::vector<std::string> axis;
     for (const Label* label : labels)
@@ -268,13 +302,13 @@ TEST_F(Charts, TheKeyboardBringsTheGraphItReachesIntoView) {
     app.Advance(1);
     EXPECT_FALSE(app.Find("Previous Graph"));
     app.SetHand(Hand::Keyboard);
-    app.TabTo("PLANK (SECONDS)");
+    app.TabTo("Plank (seconds)");
     app.Advance(1);
-    EXPECT_NEAR(app.Find("PLANK (SECONDS)")->rect.center().x(), 640, 20);
+    EXPECT_NEAR(app.Find("Plank (seconds)")->rect.center().x(), 640, 20);
     EXPECT_TRUE(app.Find("Previous Graph") && app.Find("Next Graph"));
-    app.TabTo("VERTICAL JUMP (INCHES)");
+    app.TabTo("Vertical jump (inches)");
     app.Advance(1);
-    EXPECT_NEAR(app.Find("VERTICAL JUMP (INCHES)")->rect.center().x(), 640, 20);
+    EXPECT_NEAR(app.Find("Vertical jump (inches)")->rect.center().x(), 640, 20);
     EXPECT_FALSE(app.Find("Next Graph"));
 }
 
@@ -290,7 +324,8 @@ TEST_F(Charts, ACancelledChooserChangesNothingAndAnotherChildCanBeChosen) {
     app.Press("Continue as player 3");
     app.AdvanceUntil([&] { return app.TopPopup() == PopupName::NONE; });
     EXPECT_FALSE(app.Shows("12 push ups"));
-    EXPECT_TRUE(app.Find("PUSH-UPS (QUANTITY): no results yet"));
+    EXPECT_EQ(app.Find("Push-ups (quantity)")->name,
+              "Push-ups (quantity): No results yet. Start a fitness assessment from the dashboard.");
     EXPECT_TRUE(app.Shows("AMÉLIE") || app.Shows("Amélie"));
 }
 

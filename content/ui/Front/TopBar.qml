@@ -123,7 +123,7 @@ Item {
                 RoundButton {
                     objectName: "buttonParentSettings"
                     icon: "icon:users-three-fill"
-                    spokenName: "Parent Settings"
+                    spokenName: "Manage Profiles"
                 }
                 RoundButton {
                     objectName: "buttonSettings"

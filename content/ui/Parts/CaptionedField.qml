@@ -1,11 +1,13 @@
 import QtQuick
 import Kinetra.Kit
 
-// A field under its caption, which is also its spoken name.
+// A field under its caption, which is also its spoken name. A message set by the code is told to the screen reader
+// with the field, where the screen shows it elsewhere.
 Column {
     id: root
 
     property string caption
+    property string message
     readonly property alias field: input
 
     spacing: 12
@@ -20,6 +22,6 @@ Column {
     Field {
         id: input
         width: root.width
-        spokenName: root.caption
+        spokenName: root.message ? root.caption + ". " + root.message : root.caption
     }
 }

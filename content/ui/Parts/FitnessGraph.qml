@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kinetra.Kit
 
-// For FitnessGraph. The keyboard can rest on it, which brings it into view.
+// For FitnessGraph. The keyboard can rest on it, which brings it into view. It is read as one name that the code
+// gives it, so its texts are not read on their own.
 Pressable {
     id: root
 
@@ -19,6 +20,7 @@ Pressable {
         width: parent.width
         size: Theme.textLarge
         bold: true
+        readable: false
     }
     Label {
         objectName: "noValueText"
@@ -26,6 +28,7 @@ Pressable {
         anchors.margins: 100
         text: "No results yet. Start a fitness assessment from the dashboard."
         color: Theme.slate
+        readable: false
     }
     Item {
         id: plot
@@ -53,6 +56,7 @@ Pressable {
                     anchors.verticalCenter: parent.verticalCenter
                     size: Theme.textSmall
                     color: Theme.slate
+                    readable: false
                 }
             }
         }
@@ -92,6 +96,7 @@ Pressable {
                     anchors.bottom: bar.top
                     size: Theme.textLarge
                     bold: true
+                    readable: false
                 }
                 Label {
                     objectName: "dateText"
@@ -99,6 +104,7 @@ Pressable {
                     y: parent.height + 26
                     size: Theme.textSmall
                     bold: true
+                    readable: false
                 }
             }
         }

@@ -6,6 +6,7 @@ PopupFrame {
     icon: "emoji:satellite-antenna"
 
     Label {
+        objectName: "bodyText"
         width: parent.width
         text: "The group service could not be reached. Check your connection and try again, or choose Skip to play without a group."
     }

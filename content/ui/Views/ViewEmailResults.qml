@@ -42,6 +42,13 @@ GrownUpsPage {
             Hint {
                 text: "Submit opens your mail program with the message ready to send."
             }
+            Label {
+                objectName: "mailErrorText"
+                width: parent.width
+                visible: false
+                bold: true
+                color: Theme.error
+            }
         }
         SectionCard {
             width: halves.columns === 1 ? halves.width : halves.width - halves.spacing - halves.sendWidth

@@ -66,6 +66,7 @@ Item {
             visible: false
 
             Label {
+                objectName: "resultsInstructions"
                 width: parent.width
                 text: "Pick an exercise to try, then enter the result. You can skip any."
                 color: Theme.slate

@@ -32,6 +32,7 @@ GrownUpsPage {
             rowSpacing: Display.portrait ? 40 : 20
 
             CaptionedField {
+                objectName: "emailEntry"
                 width: fields.fieldWidth
                 caption: "Email"
                 field.objectName: "emailInputField"
@@ -40,6 +41,7 @@ GrownUpsPage {
                 field.preferred: true
             }
             CaptionedField {
+                objectName: "zipcodeEntry"
                 width: fields.fieldWidth
                 caption: "ZIP code"
                 field.objectName: "zipcodeInputField"
@@ -47,6 +49,7 @@ GrownUpsPage {
                 field.digitsOnly: true
             }
             CaptionedField {
+                objectName: "passcodeEntry"
                 width: fields.fieldWidth
                 caption: "Passcode"
                 field.objectName: "passcodeInputField"
@@ -55,6 +58,7 @@ GrownUpsPage {
                 field.secret: true
             }
             CaptionedField {
+                objectName: "confirmPasscodeEntry"
                 width: fields.fieldWidth
                 caption: "Confirm passcode"
                 field.objectName: "confirmPasscodeInputField"

@@ -226,6 +226,7 @@ Item {
                 sprite: "emoji:trophy"
             }
             Label {
+                objectName: "endText"
                 width: parent.width
                 text: "You kept moving right to the end."
             }

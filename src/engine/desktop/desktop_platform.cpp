@@ -167,10 +167,10 @@ bool DesktopPlatform::IsScreenReaderOn() {
     return _devices->screenReader.IsOn();
 }
 
-void DesktopPlatform::Speak(const std::string& pText) {
+void DesktopPlatform::Speak(const std::string& pText, ScreenReader::Voice pVoice) {
     if (!_devices->speech)
         _devices->speech.emplace(qEnvironmentVariable("SPEECHD_ADDRESS"), &Accessibility::Announce);
-    _devices->speech->Say(QString::fromStdString(pText));
+    _devices->speech->Say(QString::fromStdString(pText), pVoice);
 }
 
 void DesktopPlatform::StopSpeaking() {

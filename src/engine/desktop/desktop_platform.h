@@ -22,7 +22,7 @@ public:
     void LockRotation(bool pLocked) override;
     bool IsScreenReaderOn() override;
     bool CanPauseScreenReader() override { return false; }
-    void Speak(const std::string& pText) override;
+    void Speak(const std::string& pText, ScreenReader::Voice pVoice) override;
     void StopSpeaking() override;
     bool IsSpeaking() override;
 

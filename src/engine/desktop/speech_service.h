@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/input/screen_reader.h"
+
 #include <QByteArray>
 #include <QLocalSocket>
 #include <QProcess>
@@ -23,7 +25,8 @@ public:
     SpeechService(const QString& pAddress, Fallback pFallback);
     ~SpeechService() override;
 
-    void Say(const QString& pText);
+    /// A cue goes ahead of other programs' phrases, and of those that they send while it is said.
+    void Say(const QString& pText, ScreenReader::Voice pVoice = ScreenReader::Voice::Reading);
     /// Cancels only what this app has said, never what other programs have.
     void Cancel();
     /// From a Say until the service reports that the phrase has ended or was cancelled.
@@ -44,6 +47,8 @@ private:
     bool _mayStart = false;
     Fallback _fallback;
     State _state = State::Connecting;
+    /// The priority that the phrases sent from now on have.
+    ScreenReader::Voice _voice = ScreenReader::Voice::Reading;
     QLocalSocket _socket;
     std::optional<QProcess> _starter;
     /// A phrase takes two steps: SPEAK, and once that is answered, its text.

@@ -8,12 +8,14 @@
 #include "engine/scene/placement.h"
 #include "engine/ui/focus.h"
 
+#include <cctype>
 #include <deque>
 
 namespace Quillon {
 namespace {
 
 using ScreenReader::Manner;
+using ScreenReader::Voice;
 
 /// A speech engine may take a moment to report that it has begun, and may never report that it is done.
 constexpr float START_SECONDS = 0.2f;
@@ -21,10 +23,15 @@ constexpr float TIMEOUT_SECONDS = 1.5f;
 constexpr float TIMEOUT_SECONDS_PER_CHARACTER = 0.09f;
 /// Phrases raised this close together tell of one moment, and are all heard.
 constexpr double MOMENT_SECONDS = 0.1;
+/// A phrase counts as just said from a moment before the screen or the popup in front came, so that it goes with
+/// that screen or popup, and for long enough for a screen reader to have read it.
+constexpr double BEFORE_ARRIVAL_SECONDS = 0.5;
+constexpr double JUST_SAID_SECONDS = 10;
 
 struct Utterance {
     std::string text;
     Manner manner;
+    Voice voice;
     double raised = Time::SinceStart();
     float age = 0;
 
@@ -35,7 +42,25 @@ struct Speech {
     /// The first is being said.
     std::deque<Utterance> queue;
     std::vector<Lifetime> pausers;
+    /// What was said lately, as words, and when.
+    std::deque<std::pair<std::string, double>> said;
 };
+
+/// The words of a text in lower case, each with a space on either side, so that one text is found in another only
+/// as whole words.
+std::string Words(std::string_view pText) {
+    std::string words = " ";
+    for (const char character : pText) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (std::isalnum(byte) || byte >= 0x80)
+            words += static_cast<char>(std::tolower(byte));
+        else if (words.back() != ' ')
+            words += ' ';
+    }
+    if (words.back() != ' ')
+        words += ' ';
+    return words;
+}
 
 PerRun<Speech> s_Speech;
 
@@ -59,7 +84,7 @@ void ScreenReader::Resume(const Owner& pOwner) {
     std::erase_if(s_Speech->pausers, [&](const Lifetime& pLife) { return !pLife.IsAlive() || pLife == pOwner.Life(); });
 }
 
-void ScreenReader::Say(std::string_view pText, Manner pManner) {
+void ScreenReader::Say(std::string_view pText, Manner pManner, Voice pVoice) {
     if (!IsEnabled() || pText.empty())
         return;
     auto& queue = s_Speech->queue;
@@ -73,9 +98,21 @@ void ScreenReader::Say(std::string_view pText, Manner pManner) {
         if (cutsOff)
             Engine::Outside().StopSpeaking();
     }
-    queue.push_back({std::string(pText), pManner});
+    queue.push_back({std::string(pText), pManner, pVoice});
+    s_Speech->said.emplace_back(Words(pText), Time::SinceStart());
     if (cutsOff || queue.size() == 1)
-        Engine::Outside().Speak(queue.front().text);
+        Engine::Outside().Speak(queue.front().text, queue.front().voice);
+}
+
+bool ScreenReader::HasJustSaid(std::string_view pText) {
+    auto& said = s_Speech->said;
+    while (!said.empty() && Time::SinceStart() - said.front().second > JUST_SAID_SECONDS)
+        said.pop_front();
+    const double since = Quillon::Focus::Get().FrontArrival() - BEFORE_ARRIVAL_SECONDS;
+    const std::string words = Words(pText);
+    return words.size() > 1 && std::ranges::any_of(said, [&](const auto& pSaid) {
+               return pSaid.second >= since && pSaid.first.find(words) != std::string::npos;
+           });
 }
 
 void ScreenReader::StopSpeaking() {
@@ -94,6 +131,11 @@ void ScreenReader::EnterScreen(const ObjectRef& pScreen, std::string_view pName)
     QQuickItem& root = UiPlacement::Of(*pScreen).Item();
     Quillon::Focus::Get().EnterScreen(root);
     Accessibility::NoteScreen(root, QString::fromUtf8(pName.data(), static_cast<qsizetype>(pName.size())));
+}
+
+void ScreenReader::NameScreen(std::string_view pName) {
+    if (QQuickItem* root = Quillon::Focus::Get().Screen())
+        Accessibility::NoteScreen(*root, QString::fromUtf8(pName.data(), static_cast<qsizetype>(pName.size())));
 }
 
 void ScreenReader::Focus(const ObjectRef& pObject) {
@@ -118,7 +160,7 @@ void FrameSteps::UpdateSpeech(float pSeconds) {
         return;
     queue.pop_front();
     if (!queue.empty())
-        Engine::Outside().Speak(queue.front().text);
+        Engine::Outside().Speak(queue.front().text, queue.front().voice);
 }
 
 } // namespace Quillon

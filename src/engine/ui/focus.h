@@ -23,6 +23,11 @@ public:
     void EnterKeyboardMode();
     Event<> OnKeyboardModeEntered;
 
+    void GiveKeysToPlay(const Owner& pOwner);
+    void TakeKeysBack(const Owner& pOwner);
+    /// A game in play has the arrows and Space.
+    bool IsPlaying() const;
+
     /// Whether a key is for the field being edited, or for a web page: an item with the property takesKeys.
     bool IsTyping(KeyCode pKey) const;
     void EndTyping();
@@ -34,6 +39,8 @@ public:
     QQuickItem* Screen() const { return _screen; }
     /// The modal group that is in front, if any.
     ElementItem* FrontGroup() const;
+    /// When the screen in use or the modal group in front came, on the app's clock.
+    double FrontArrival() const { return _frontArrival; }
 
     void NoteModal(ElementItem& pGroup, bool pActive);
     void NoteHidden(const ElementItem& pElement);
@@ -53,6 +60,8 @@ private:
     QList<QPointer<ElementItem>> _displaced;
     QPointer<QQuickItem> _screen;
     bool _keyboardMode = false;
+    std::vector<Lifetime> _players;
+    double _frontArrival = 0;
 };
 
 } // namespace Quillon

@@ -187,5 +187,11 @@ bool KeyboardMode();
 void EnterKeyboardMode();
 Event<>& OnKeyboardModeEntered();
 
+/// While a game is in play its keys are its own: the arrows and Space neither move the focus nor press a control, and
+/// reach the game through Input alone, until TakeKeysBack or until the owner ends. Tab and Return still work, and
+/// Escape still closes what is in front or else reaches the game, which pauses.
+void GiveKeysToPlay(const Owner& pOwner);
+void TakeKeysBack(const Owner& pOwner);
+
 } // namespace Selection
 } // namespace Quillon

@@ -29,16 +29,16 @@ const std::map<ViewName, std::string_view> SPOKEN_NAMES{
     {ViewName::ViewWorkoutsMenu, "Workouts"},
     {ViewName::ViewWorkout, "Workout"},
     {ViewName::ViewAchievements, "Achievements"},
-    {ViewName::ViewEmailResults, "E-mail results"},
+    {ViewName::ViewEmailResults, "Email the Results"},
     {ViewName::ViewQuickplay, "Group quickplay"},
     {ViewName::ViewParentActivityPlan, "Activity plan"},
     {ViewName::ViewParentDashboard, "Parent dashboard"},
     {ViewName::ViewParentDashboardRegistration, "Parent registration"},
     {ViewName::ViewFitnessCharts, "Fitness charts"},
     {ViewName::ViewChildActivityPlan, "My activity plan"},
-    {ViewName::ViewParentProfileManager, "Profiles"},
-    {ViewName::ViewChildProfileManager, "Child profile"},
-    {ViewName::ViewTeacherQuickplay, "Teacher groups"},
+    {ViewName::ViewParentProfileManager, "Manage Profiles"},
+    {ViewName::ViewChildProfileManager, "Player Profile"},
+    {ViewName::ViewTeacherQuickplay, "Select a Group"},
     {ViewName::ViewFitnessAssessment, "Fitness assessment"},
 };
 
@@ -75,6 +75,10 @@ void View::ExitStasis(ViewTokenPtr pToken) {
     BeginUse(CreateMediator());
     if (IsReadyAtOnce() && _token->GetTransitionOption() == ViewToken::TransitionOption::InterstitialOverlay)
         NotifyViewReady();
+}
+
+void View::NameScreen(std::string_view pName) {
+    ScreenReader::NameScreen(pName);
 }
 
 } // namespace Quillon::Kinetra

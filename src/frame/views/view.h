@@ -64,6 +64,8 @@ public:
 
 protected:
     virtual std::shared_ptr<ViewMediator> CreateMediator() { return std::make_shared<ViewMediator>(*this); }
+    /// Names the screen for the screen reader by the title that it shows now, where that is not the view's own name.
+    void NameScreen(std::string_view pName);
     /// A view that must load something first answers false, and calls NotifyViewReady itself.
     virtual bool IsReadyAtOnce() const { return true; }
     virtual void OnAnimateInComplete() { GetMediator().NotifyViewAnimateInComplete(); }

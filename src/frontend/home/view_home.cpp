@@ -24,6 +24,8 @@ Action Play(GameID pGame) {
 void ViewHome::OnEnterUse() {
     UserProxy& user = *Mediator::GetUserProxy();
     _groupPlay = user.IsTempUser();
+    if (_groupPlay)
+        NameScreen("Group Play");
     _activityPlanNotification->SetActive(!user.CompletedActivityPlan());
 
     if (user.IsTempUser())

@@ -81,6 +81,8 @@ void ViewUserSelect::OnEnterUse() {
     Mediator::GetUserProxy()->SetTempUser(_tempUserMode);
     // However the app came back here, what is heard follows the switches of the settings without a player.
     ApplyNoPlayerSoundChoices();
+    if (_tempUserMode)
+        NameScreen("Choose your fan. Pick anyone to play together!");
     for (const auto& slot : _userSelections)
         slot->OnUserSelected.Add(Use(), [this](const UserDataPtr& pUser) { GetMediator().SelectUser(pUser); });
     ScreenReader::Say(Constants::CALLOUT_USER_SELECT);

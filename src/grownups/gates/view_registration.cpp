@@ -58,7 +58,7 @@ void ViewParentDashboardRegistration::OnEnterUse() {
     ShowErrorText("");
 }
 
-ViewParentDashboardRegistration::Verdict ViewParentDashboardRegistration::Validate() {
+ViewParentDashboardRegistration::Verdict ViewParentDashboardRegistration::Validate(bool pSayAgain) {
     const struct {
         Entry& entry;
         bool passes;
@@ -76,23 +76,28 @@ ViewParentDashboardRegistration::Verdict ViewParentDashboardRegistration::Valida
     for (const auto& [entry, passes, message] : rules) {
         if (entry.value.empty()) {
             emptyFields = true;
+            if (!entry.field->HasError())
+                entry.message = std::string();
         } else if (passes) {
             entry.field->ClearError();
+            entry.message = std::string();
         } else {
             entry.field->SetText("");
             entry.field->ShowError();
+            // Each field tells its own message to the screen reader; the screen shows only the first.
+            entry.message = std::string(message);
             if (firstError.empty())
                 firstError = message;
         }
     }
-    ShowErrorText(firstError);
+    ShowErrorText(firstError, pSayAgain);
     if (!firstError.empty())
         return Verdict::FieldHasError;
     return emptyFields ? Verdict::EmptyFields : Verdict::Valid;
 }
 
-void ViewParentDashboardRegistration::ShowErrorText(const std::string& pError) {
-    if (!pError.empty() && pError != _errorText->GetText())
+void ViewParentDashboardRegistration::ShowErrorText(const std::string& pError, bool pSayAgain) {
+    if (!pError.empty() && (pSayAgain || pError != _errorText->GetText()))
         ScreenReader::Say(pError, ScreenReader::Manner::Insist);
     _errorText->SetText(pError);
     _errorText->SetActive(!pError.empty());
@@ -100,11 +105,14 @@ void ViewParentDashboardRegistration::ShowErrorText(const std::string& pError) {
 }
 
 void ViewParentDashboardRegistration::OnRegisterButtonSelected() {
-    for (Entry* entry : Entries())
-        entry->value = entry->field->GetText();
-    const Verdict verdict = Validate();
+    for (Entry* entry : Entries()) {
+        // A field emptied for its error still counts as what was rejected, not as a field left empty.
+        if (!entry->field->HasError() || !entry->field->GetText().empty())
+            entry->value = entry->field->GetText();
+    }
+    const Verdict verdict = Validate(true);
     if (verdict == Verdict::EmptyFields)
-        ShowErrorText("Please fill in all the fields");
+        ShowErrorText("Please fill in all the fields", true);
     if (verdict != Verdict::Valid)
         return;
 
@@ -114,6 +122,7 @@ void ViewParentDashboardRegistration::OnRegisterButtonSelected() {
         ShowErrorText(CouldNotSave("Your details could not be saved"));
         return;
     }
+    ScreenReader::Say("You are registered. Welcome to the parent area.", ScreenReader::Manner::Insist);
     Mediator::RequestLoadView(ViewName::ViewParentDashboard);
 }
 

@@ -14,22 +14,26 @@ public:
 class ViewParentDashboardRegistration final : public ViewOf<ViewParentDashboardRegistrationMediator> {
     enum class Verdict { Valid, EmptyFields, FieldHasError };
 
-    /// A field, and the value that was last taken from it. A rejected value is kept though the field is emptied.
+    /// A field, and the value that was last taken from it. A rejected value is kept though the field is emptied, and
+    /// the field keeps telling the screen reader why until it passes.
     struct Entry {
         Bound<InputField> field;
+        Property<std::string> message;
         std::string value = {};
     };
 
     void OnEnterUse() override;
     std::array<Entry*, 4> Entries() { return {&_email, &_zipcode, &_passcode, &_passcodeConfirm}; }
-    Verdict Validate();
-    void ShowErrorText(const std::string& pError);
+    /// Register asks for the message to be said again, since it was pressed for an answer.
+    Verdict Validate(bool pSayAgain = false);
+    /// Says the message when it is new, or always if asked.
+    void ShowErrorText(const std::string& pError, bool pSayAgain = false);
     void OnRegisterButtonSelected();
 
-    Entry _email{{this, "emailInputField"}};
-    Entry _zipcode{{this, "zipcodeInputField"}};
-    Entry _passcode{{this, "passcodeInputField"}};
-    Entry _passcodeConfirm{{this, "confirmPasscodeInputField"}};
+    Entry _email{{this, "emailInputField"}, {this, "emailEntry.message"}};
+    Entry _zipcode{{this, "zipcodeInputField"}, {this, "zipcodeEntry.message"}};
+    Entry _passcode{{this, "passcodeInputField"}, {this, "passcodeEntry.message"}};
+    Entry _passcodeConfirm{{this, "confirmPasscodeInputField"}, {this, "confirmPasscodeEntry.message"}};
     Bound<RichTextLinkHandler> _linkText{this, "linkText"};
     Bound<Button> _accessibleTextLinkButton{this, "accessibleTextLinkButton"};
     Bound<Label> _errorText{this, "errorText"};

@@ -45,7 +45,9 @@ void PopupTransferData::OnEmailCodeButtonClicked() {
     _hasPlayers = !_userDataHexString.empty();
     // Some mail programs cut off an address of this length, so the text can be copied as well.
     _exportField->SetText(_userDataHexString);
-    OpenMail({}, EMAIL_SUBJECT, _userDataHexString);
+    if (!OpenMail({}, EMAIL_SUBJECT, _userDataHexString))
+        ScreenReader::Say(std::string(NO_MAIL_PROGRAM) + " Copy the code and send it another way.",
+                          ScreenReader::Manner::Insist);
 }
 
 void PopupTransferData::OnConfirmImportButtonClicked() {

@@ -52,6 +52,7 @@ void ViewChildProfileManager::OnSavePressed() {
         _nicknameField->ShowError(CouldNotSave("The name could not be saved"));
         return;
     }
+    ScreenReader::Say("Player profile saved", ScreenReader::Manner::Insist);
     Mediator::RequestLoadView(ViewName::ViewParentDashboard, _user);
 }
 

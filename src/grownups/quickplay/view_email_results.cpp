@@ -18,8 +18,6 @@ constexpr const char* EMAIL_FOOTER =
 
 void EmailEntryComponent::OnCreated() {
     WireButton(*this, _addMoreButton, "Add another address", [this] { AddMoreButtonPressed(); });
-    _inputField->OnEndEdit.Add(
-        *this, [this](const std::string& pText) { _inputField->SetSpokenName(pText.empty() ? "Enter email" : pText); });
 }
 
 void ViewEmailResults::OnEnterUse() {
@@ -51,7 +49,14 @@ void ViewEmailResults::OnSubmitButtonClicked() {
     const QDateTime now = Time::Now();
     const std::string date = QLocale().toString(now.date(), QLocale::LongFormat).toStdString();
     const std::string time = QLocale().toString(now.time(), QLocale::ShortFormat).toStdString();
-    OpenMail(addresses, Text::Format(EMAIL_SUBJECT, date, time), _emailBody + EMAIL_FOOTER);
+    if (!OpenMail(addresses, Text::Format(EMAIL_SUBJECT, date, time), _emailBody + EMAIL_FOOTER)) {
+        // The results stay, so that they can be sent another way.
+        const std::string message = fmt::format("{} The results are still here.", NO_MAIL_PROGRAM);
+        _mailErrorText->SetText(message);
+        _mailErrorText->SetActive(true);
+        ScreenReader::Say(message, ScreenReader::Manner::Insist);
+        return;
+    }
     Mediator::RequestLoadView(ViewName::ViewHome);
 }
 

@@ -31,6 +31,7 @@ class ViewEmailResults final : public View {
 
     Bound<SceneObject> _emailEntryContainersParent{this, "emailEntries"};
     Bound<Label> _summaryText{this, "summaryText"};
+    Bound<Label> _mailErrorText{this, "mailErrorText"};
     Bound<Button> _cancelButton{this, "cancelButton"};
     Bound<Button> _submitEmailButton{this, "submitEmailButton"};
 

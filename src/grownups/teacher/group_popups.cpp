@@ -22,18 +22,25 @@ void PopupTeacherLinkCode::OnEnterUse() {
     const auto group = Token()->RequestBody.ValueOr(RequestBody());
     _groupText->SetText(Text::Format(TEACHER_LINK_GROUP_TEXT, Text::EscapeRich(group.groupName)));
     ShowCode(*_teacherCode, group.groupCode);
-    Wire(_emailCodeButton, "Email code",
-         [group] { OpenMail({}, EMAIL_SUBJECT, Text::Format(EMAIL_BODY, group.groupName, group.groupCode)); });
+    Wire(_emailCodeButton, "Email code", [group] {
+        if (!OpenMail({}, EMAIL_SUBJECT, Text::Format(EMAIL_BODY, group.groupName, group.groupCode)))
+            ScreenReader::Say(std::string(NO_MAIL_PROGRAM) + " Write the code down or read it out instead.",
+                              ScreenReader::Manner::Insist);
+    });
     Wire(_okayButton, "Okay", [this] { RequestClose(); });
     Wire(_closeButton, "Close", [this] { RequestClose(); });
 }
 
-void ShowCode(Label& pLabel, const std::string& pCode) {
+std::string SpellCode(const std::string& pCode) {
     QString spelt;
     for (const QChar letter : QString::fromStdString(pCode).toUpper())
         spelt.append(letter).append(' ');
+    return spelt.toStdString();
+}
+
+void ShowCode(Label& pLabel, const std::string& pCode) {
     pLabel.SetText(pCode);
-    pLabel.SetSpokenName(spelt.toStdString());
+    pLabel.SetSpokenName(SpellCode(pCode));
 }
 
 } // namespace Quillon::Kinetra

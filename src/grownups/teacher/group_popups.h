@@ -38,5 +38,7 @@ private:
 
 /// Shows a code, and has the screen reader spell it out.
 void ShowCode(Label& pLabel, const std::string& pCode);
+/// The code in capitals with a blank after each character, so that a screen reader spells it out.
+std::string SpellCode(const std::string& pCode);
 
 } // namespace Quillon::Kinetra

@@ -1,6 +1,7 @@
 #include "grownups/teacher/view_teacher_quickplay.h"
 
 #include "data/store/edits.h"
+#include "data/sync/request_utils.h"
 #include "data/teacher_proxy.h"
 #include "engine/core/text.h"
 #include "grownups/navigation.h"
@@ -42,7 +43,7 @@ void ViewTeacherQuickplay::OnEnterUse() {
     Wire(_playButton, "Play", [this] { GoToGroupQuickplayView(_selectedCode); });
     Wire(_saveGroupButton, "Save", [this] { OnSaveGroupPressed(); });
     Wire(_deleteGroupButton, "Delete", [this] { OnDeleteGroupPressed(); });
-    _groupSchoolLevelDropdown->OnOpened.Add(Use(), [this] { SetLevelSelectionToErrorState(false); });
+    _groupSchoolLevelDropdownHelper->DroppedDown.Add(Use(), [this] { SetLevelSelectionToErrorState(false); });
     _groupSchoolLevelDropdown->OnValueChanged.Add(
         Use(), [this](int pValue) { SetLevelSelectionToErrorState(static_cast<Level>(pValue) == Level::Undefined); });
     SetToSelectGroupState();
@@ -85,6 +86,7 @@ void ViewTeacherQuickplay::SetToSelectGroupState() {
     _editing.reset();
     LoadGroups();
     _showsEditState = false;
+    NameScreen("Select a Group");
     FocusBackButton();
 }
 
@@ -97,6 +99,7 @@ void ViewTeacherQuickplay::SetToEditGroupState(const TeacherGroupDataModel& pGro
     _deleteGroupButton->SetActive(!pIsNewGroup);
     ShowSaveError({});
     _showsEditState = true;
+    NameScreen("Edit Group");
     FocusBackButton();
     SetLevelSelectionToErrorState(pGroup.SchoolLevel == Level::Undefined && !pIsNewGroup);
 }
@@ -136,6 +139,7 @@ void ViewTeacherQuickplay::OnGroupCreated(const std::string& pGroupId) {
     _spinner->FadeOut();
     DeleteUnsavedGroup();
     SetToEditGroupState({.Code = pGroupId}, true);
+    ScreenReader::Say("Group created. Its link code is " + SpellCode(pGroupId), ScreenReader::Manner::Insist);
     const int count = static_cast<int>(Teacher().TeacherData()->Groups.size()) + 1;
     Mediator::TrackEvent(AnalyticsToken(Analytics::GROUP_PLAY_GROUP_CREATED, {{"groups_count", count}}));
 }
@@ -143,7 +147,8 @@ void ViewTeacherQuickplay::OnGroupCreated(const std::string& pGroupId) {
 void ViewTeacherQuickplay::OnGroupCreateFailed() {
     SetInteractionsEnabled(true);
     _spinner->FadeOut();
-    Mediator::RequestPopup(PopupName::PopupCreateGroupFailed);
+    // Without a service there is nothing to try again.
+    Mediator::RequestPopup(PopupName::PopupCreateGroupFailed, {}, !NetConstants::BaseUrl().empty());
 }
 
 void ViewTeacherQuickplay::OnSaveGroupPressed() {
@@ -163,6 +168,7 @@ void ViewTeacherQuickplay::OnSaveGroupPressed() {
     }
     _unsavedNewGroup = false;
     SetToSelectGroupState();
+    ScreenReader::Say("Group " + Text::Upper(name) + " saved", ScreenReader::Manner::Insist);
 }
 
 void ViewTeacherQuickplay::OnDeleteGroupPressed() {

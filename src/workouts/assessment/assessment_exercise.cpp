@@ -47,10 +47,25 @@ void AssessmentExercise::Start() {
 void AssessmentExercise::OnUpdate(float pDeltaTime) {
     if (!_isTimerRunning)
         return;
+    const int shown = WholeSeconds(_currentTimer);
     _currentTimer = std::max(_currentTimer - pDeltaTime, 0.0);
-    _workoutTimer->SetText(ClockText(WholeSeconds(_currentTimer)));
+    const int left = WholeSeconds(_currentTimer);
+    _workoutTimer->SetText(ClockText(left));
+    if (left != shown)
+        SayTimeLeft(left);
     if (_currentTimer == 0)
         Finish();
+}
+
+// The time is told as it passes, ahead of whatever the screen reader is reading.
+void AssessmentExercise::SayTimeLeft(int pSeconds) {
+    if (pSeconds > 0 && pSeconds % SECONDS_PER_MINUTE == 0) {
+        const int minutes = pSeconds / SECONDS_PER_MINUTE;
+        ScreenReader::Say(fmt::format("{} minute{} left", minutes, minutes == 1 ? "" : "s"),
+                          ScreenReader::Manner::Interrupt, ScreenReader::Voice::Cue);
+    } else if (pSeconds > 0 && pSeconds <= LAST_SECONDS_SPOKEN) {
+        ScreenReader::Say(std::to_string(pSeconds), ScreenReader::Manner::Interrupt, ScreenReader::Voice::Cue);
+    }
 }
 
 void AssessmentExercise::Finish() {

@@ -20,6 +20,10 @@ private:
     void ShowPage(int pIndex);
     void Start();
     void Finish();
+    /// At each whole minute, and each second of the last ten.
+    void SayTimeLeft(int pSeconds);
+
+    static constexpr int LAST_SECONDS_SPOKEN = 10;
 
     Bound<SceneObject> _workoutInstructionGroup{this, "instructionGroup"};
     Bound<SceneObject> _workoutGroup{this, "timerGroup"};

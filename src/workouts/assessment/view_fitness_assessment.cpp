@@ -63,7 +63,11 @@ void ViewFitnessAssessment::SubmitDetails() {
         return;
     _childRegistrationGroup->SetActive(false);
     _recordWorkoutGroup->SetActive(true);
-    OfferFocus(*_exerciseToggles.front());
+    // A screen reader starts on the line that says what to do; the keyboard alone on the first exercise.
+    if (ScreenReader::IsEnabled())
+        ScreenReader::Focus(_recordInstructions);
+    else
+        OfferFocus(*_exerciseToggles.front());
     _endScreen = "workout_start";
 }
 
@@ -80,8 +84,16 @@ void ViewFitnessAssessment::BeginExercise(Exercise pExercise) {
 }
 
 void ViewFitnessAssessment::FinishExercise(int pSeconds) {
-    if (_currentWorkout == Exercise::Plank)
+    const Button& toggle = *_exerciseToggles.at(static_cast<size_t>(_currentWorkout));
+    // It can be done once, so the keyboard passes it by from now on: it says so to whoever comes to it all the same.
+    const std::string exercise = toggle.GetText();
+    _exerciseToggles.at(static_cast<size_t>(_currentWorkout))->SetSpokenName(exercise + ", done");
+    if (_currentWorkout == Exercise::Plank) {
         ResultField(Exercise::Plank).SetText(std::to_string(pSeconds));
+        ScreenReader::Say(fmt::format("{} done: {} seconds.", exercise, pSeconds), ScreenReader::Manner::Insist);
+    } else {
+        ScreenReader::Say(exercise + " done. Type the result.", ScreenReader::Manner::Insist);
+    }
     _recordWorkoutGroup->SetActive(true);
     _header->SetActive(true);
     OfferFocus(ResultField(_currentWorkout));

@@ -36,6 +36,7 @@ class ViewFitnessAssessment final : public ViewOf<ViewFitnessAssessmentMediator>
     Bound<AssessmentDetailsForm> _childRegistrationGroup{this, "detailsForm"};
     Bound<Button> _continueButton{this, "continueButton"};
     Bound<SceneObject> _recordWorkoutGroup{this, "results"};
+    Bound<Label> _recordInstructions{this, "resultsInstructions"};
     /// These two are in the order of the exercises' values.
     BoundList<Button> _exerciseToggles{this, "exerciseToggle"};
     BoundList<InputField> _resultFields{this, "resultField"};

@@ -1,5 +1,6 @@
 #include "workouts/charts/fitness_graph.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/text.h"
 
 #include <QLocale>
@@ -11,16 +12,26 @@ constexpr double HEADROOM = 1.2;
 
 struct Measure {
     std::string_view title;
+    /// The title as it is read: in words, without the capitals that would have some of it spelt out.
+    std::string_view spokenTitle;
     std::string_view unit;
     int FitnessAssessmentDataModel::*value;
 };
 
 /// In the order of FitnessAssessmentType.
 constexpr std::array MEASURES{
-    Measure{"PUSH-UPS (QUANTITY)", "push ups", &FitnessAssessmentDataModel::numberOfPushups},
-    Measure{"PLANK (SECONDS)", "seconds in plank", &FitnessAssessmentDataModel::secondsInPlank},
-    Measure{"VERTICAL JUMP (INCHES)", "inch vertical jump", &FitnessAssessmentDataModel::verticalJumpHeightInInches},
+    Measure{"PUSH-UPS (QUANTITY)", "Push-ups (quantity)", "push ups", &FitnessAssessmentDataModel::numberOfPushups},
+    Measure{"PLANK (SECONDS)", "Plank (seconds)", "seconds in plank", &FitnessAssessmentDataModel::secondsInPlank},
+    Measure{"VERTICAL JUMP (INCHES)", "Vertical jump (inches)", "inch vertical jump",
+            &FitnessAssessmentDataModel::verticalJumpHeightInInches},
 };
+
+/// "12 on 30 December", with the year only when it is not this one.
+std::string SpokenBar(QDate pDate, int pValue) {
+    const QStringView format =
+        pDate.year() == Time::Today().year() ? QStringView(u"d MMMM") : QStringView(u"d MMMM yyyy");
+    return fmt::format("{} on {}", pValue, QLocale().toString(pDate, format).toStdString());
+}
 
 } // namespace
 
@@ -57,6 +68,7 @@ void FitnessGraph::SetupGraph(std::vector<FitnessAssessmentDataModel> pData, Def
         _graphValues[i]->SetText(std::to_string(step * (i + 1)));
 
     _entryCount = static_cast<int>(pData.size());
+    // The graph is read as its title and its bars in words; the axis and the texts on the bars are not read.
     std::vector<std::string> bars;
     for (size_t i = 0; i < _graphEntries.size(); ++i) {
         _graphEntries[i]->SetActive(i < pData.size());
@@ -64,10 +76,11 @@ void FitnessGraph::SetupGraph(std::vector<FitnessAssessmentDataModel> pData, Def
             continue;
         _graphEntries[i]->SetupEntry(pData[i].assessmentCompletedTime.toLocalTime().date(), pData[i].*measure.value,
                                      step * NUMBER_OF_VALUE_DIVISIONS, measure.unit);
-        bars.push_back(_graphEntries[i]->SpokenName());
+        const QDate day = pData[i].assessmentCompletedTime.toLocalTime().date();
+        bars.push_back(SpokenBar(day, pData[i].*measure.value));
     }
-    _graph->SetSpokenName(bars.empty() ? fmt::format("{}: no results yet", measure.title)
-                                       : fmt::format("{}: {}", measure.title, fmt::join(bars, "; ")));
+    _graph->SetSpokenName(bars.empty() ? fmt::format("{}: {}", measure.spokenTitle, _noValueText->GetText())
+                                       : fmt::format("{}: {}", measure.spokenTitle, fmt::join(bars, ", ")));
 }
 
 } // namespace Quillon::Kinetra

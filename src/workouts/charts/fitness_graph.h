@@ -32,7 +32,7 @@ public:
 
 private:
     Bound<Label> _titleText{this, "titleText"};
-    Bound<SceneObject> _noValueText{this, "noValueText"};
+    Bound<Label> _noValueText{this, "noValueText"};
     Bound<SceneObject> _plot{this, "plot"};
     BoundList<Label> _graphValues{this, "valueText"};
     BoundList<FitnessGraphEntryElement> _graphEntries{this, "entry"};

@@ -17,6 +17,8 @@ public:
         PopIn(Tweens(), _panel, POP_SECONDS).OnComplete([this] {
             Object().SetInteractable(true);
             _confetti->Play();
+            // The top bar's Back stays in reach, so the panel is not a popup that holds the focus: it is read whole.
+            ScreenReader::Say(_title->GetText() + " " + _text->GetText(), ScreenReader::Manner::Queue);
             OfferFocus(*okButton);
         });
     }
@@ -29,6 +31,7 @@ private:
 
     Bound<SceneObject> _panel{this, "panel"};
     Bound<Label> _title{this, "title"};
+    Bound<Label> _text{this, "endText"};
     Bound<ParticleEffect> _confetti{this, "confetti"};
 };
 

@@ -1,0 +1,119 @@
+#include "data/user_proxy.h"
+#include "grownups/mailto.h"
+#include "grownups/teacher/group_popups.h"
+#include "shared/workouts/workout_tokens.h"
+#include "support/home.h"
+#include "support/standin_service.h"
+#include "workouts/player/end_of_workout_handler.h"
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QWindow>
+
+namespace Quillon::Kinetra {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+QAccessibleInterface* Window() {
+    return QGuiApplication::topLevelWindows().front()->accessibleRoot();
+}
+
+/// The screen in use as a desktop screen reader finds it in the tree: the pane that the window holds.
+QAccessibleInterface* Screen() {
+    for (int index = 0; index < Window()->childCount(); ++index)
+        if (QAccessibleInterface* child = Window()->child(index); child->role() == QAccessible::Pane)
+            return child;
+    return nullptr;
+}
+
+std::string ScreenName() {
+    QAccessibleInterface* screen = Screen();
+    return screen ? screen->text(QAccessible::Name).toStdString() : "";
+}
+
+/// A teacher's session told to a screen reader, from the groups to the e-mail of its results.
+class GroupSessionAloud : public testing::Test {
+protected:
+    GroupSessionAloud()
+        : app({.users = {Sample::NewPlayer()}, .teacher = Sample::Teacher(1)},
+              {.hand = Hand::ScreenReader, .screenReaderPauses = false}) {}
+
+    App app;
+};
+
+TEST_F(GroupSessionAloud, TheTeachersScreensAreNamedByTheirTitlesAndASaveIsHeard) {
+    app.Open(ViewName::ViewTeacherQuickplay);
+    EXPECT_EQ(ScreenName(), "Select a Group");
+    // A row is pressed by the name that it shows.
+    app.Press("ROOM 12 ROCKETS");
+    EXPECT_THAT(app.spoken, Contains("ROOM 12 ROCKETS Button Pressed"));
+    EXPECT_TRUE(app.Find("ROOM 12 ROCKETS")->checked);
+
+    app.Press("Edit ROOM 12 ROCKETS");
+    EXPECT_EQ(ScreenName(), "Edit Group");
+    app.Fill("Group name", "Class 3b");
+    app.Press("Save");
+    EXPECT_EQ(ScreenName(), "Select a Group");
+    EXPECT_THAT(app.spoken, Contains("Group CLASS 3B saved"));
+    EXPECT_TRUE(app.Find("CLASS 3B"));
+
+    app.Press("Skip");
+    app.WaitForView(ViewName::ViewUserSelect);
+    EXPECT_EQ(ScreenName(), "Choose your fan. Pick anyone to play together!");
+    app.Become(0).Player().SetTempUser(true);
+    app.Open(ViewName::ViewHome);
+    SkipGreeting(app);
+    EXPECT_EQ(ScreenName(), "Group Play");
+}
+
+TEST_F(GroupSessionAloud, TheEndIsReadWholeAndAMailProgramThatCannotOpenKeepsTheResults) {
+    app.Become(0).Player().SetTempUser(true);
+    const auto token = std::make_shared<ViewWorkoutToken>(ViewName::ViewWorkout);
+    token->isCompoundWorkout = token->useAvatar = true;
+    token->compoundWorkout = {{Defines::Workouts::Squats}, 60};
+    app.Open(token);
+    const auto* endPanel = Scene::FindComponent<EndOfWorkoutHandler>();
+    app.AdvanceUntil([&] { return endPanel->Object().ActiveSelf(); }, 200);
+    app.Advance(1);
+    EXPECT_THAT(app.spoken, Contains("GREAT TEAMWORK! You kept moving right to the end."));
+    EXPECT_TRUE(app.Find("Back"));
+
+    app.Press("Email Results");
+    app.WaitForView(ViewName::ViewEmailResults);
+    EXPECT_EQ(ScreenName(), "Email the Results");
+    app.Fill("Enter email", "coach@example.org");
+    app.Press("Add another address");
+    // The new row is named as the first was, and the first keeps its name.
+    int rows = 0;
+    for (const auto& element : app.Elements())
+        rows += element.name == "Enter email";
+    EXPECT_EQ(rows, 2);
+
+    app.urlsOpen = false;
+    app.Press("Submit");
+    app.Advance(1);
+    EXPECT_EQ(app.CurrentView(), ViewName::ViewEmailResults);
+    EXPECT_TRUE(app.Find(NO_MAIL_PROGRAM));
+    EXPECT_THAT(app.spoken, Contains(HasSubstr(NO_MAIL_PROGRAM)));
+    EXPECT_TRUE(app.Shows("Squats"));
+
+    app.urlsOpen = true;
+    app.Press("Submit");
+    app.WaitForView(ViewName::ViewHome);
+    EXPECT_EQ(app.openedUrls.size(), 2u);
+}
+
+TEST(TeacherAloud, ANewGroupsCodeIsSpeltOut) {
+    StandinService service;
+    App app({.users = {Sample::NewPlayer()}}, {.hand = Hand::ScreenReader, .settings = service.AppSettings()});
+    app.Open(ViewName::ViewTeacherQuickplay);
+    app.Press("New group");
+    app.WaitFor("Edit Group");
+    const std::string code = app.Find("Group name")->value.substr(std::string_view("New Group - ").size());
+    EXPECT_THAT(app.spoken, Contains("Group created. Its link code is " + SpellCode(code)));
+}
+
+} // namespace
+} // namespace Quillon::Kinetra
