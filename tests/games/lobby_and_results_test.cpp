@@ -68,7 +68,16 @@ TEST(Lobby, EachUnlockIsCelebratedOnce) {
 
 TEST(Lobby, WithAScreenReaderTheTutorialLeadsToTheChallenge) {
     App app({.users = {Sample::NewPlayer()}}, {.hand = Hand::ScreenReader});
-    app.Become(0).Open(ViewName::ViewTutorial, GameID::Tag);
+    // Its game has one lane, and nothing tells of the keys that change lanes.
+    for (const GameID game : {GameID::Catch, GameID::Tag}) {
+        Mediator::RequestPopup(PopupName::PopupTutorialAccessibility, {}, game);
+        app.WaitForPopup(PopupName::PopupTutorialAccessibility);
+        EXPECT_FALSE(app.Shows("lanes"));
+        app.Press("Close");
+        app.Become(0).Open(ViewName::ViewTutorial, game);
+        EXPECT_FALSE(app.Shows("arrows"));
+        EXPECT_TRUE(app.Shows("listen"));
+    }
     EXPECT_THAT(app.spoken, Contains(Constants::CALLOUT_TAG_HOWTO));
     app.Press("Play");
     app.WaitForView(ViewName::ViewGameTag);

@@ -78,7 +78,9 @@ TEST(ScreensAloud, APopupIsReadWholeAsADialogOfItsTitleAndBody) {
     Mediator::RequestPopup(PopupName::PopupTutorialAccessibility, {}, GameID::Tag);
     app.WaitForPopup(PopupName::PopupTutorialAccessibility);
     app.Advance(1);
-    ExpectReadWhole("Home", "Tag", {"The left and right arrow keys change lanes", "Escape pauses the game"});
+    // The game that it leads to has one lane, so no key changes lanes.
+    ExpectReadWhole("Home", "Tag", {std::string(Constants::CALLOUT_TAG_HOWTO), "Escape pauses the game"});
+    EXPECT_FALSE(app.Shows("lanes"));
     EXPECT_EQ(Focused().withinRole, QAccessible::Dialog);
 }
 

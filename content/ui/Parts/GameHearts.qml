@@ -1,7 +1,8 @@
 import QtQuick
 import Kinetra.Kit
 
-// The lives that are left, for the component GameHearts.
+// The lives that are left, for the component GameHearts. The game says them as they change, so the focus never
+// starts here.
 Rectangle {
     objectName: "hearts"
     width: row.width + 70
@@ -10,6 +11,10 @@ Rectangle {
     color: Theme.white
     border.color: Theme.ink
     border.width: 8
+
+    Group {
+        autoSelect: false
+    }
 
     Row {
         id: row

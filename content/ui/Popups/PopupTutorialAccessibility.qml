@@ -8,6 +8,8 @@ PopupFrame {
     // Set by the code: a GameID's name, or none, and what the screen reader says of that game.
     property string game
     property string spokenHelp
+    // Whether the game is played in lanes: not where a screen reader starts it.
+    property bool lanes: true
     readonly property bool forAGame: games[game] !== undefined
     // The title, the pictogram, and what Space does.
     readonly property var games: ({
@@ -28,7 +30,7 @@ PopupFrame {
         spokenName: root.spokenHelp
     }
     KeyHelp {
-        visible: root.forAGame && root.game !== "RedLightGreenLight"
+        visible: root.forAGame && root.lanes && root.game !== "RedLightGreenLight"
         keys: ["icon:arrow-left", "icon:arrow-right"]
         text: "Change lanes"
         spokenName: "The left and right arrow keys change lanes"

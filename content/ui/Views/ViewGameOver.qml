@@ -70,6 +70,7 @@ Item {
         width: Display.portrait ? Math.min(root.width, height * 1.2) : root.columnCentre - root.columnWidth / 2 - 20
         height: Display.portrait ? header.y - y : root.height - 290
         spokenName: "Your avatar"
+        spokenDescription: "Celebrates with a burst of confetti"
         autoSelect: false
 
         Avatar {

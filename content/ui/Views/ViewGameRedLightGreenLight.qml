@@ -66,6 +66,8 @@ Item {
         Group {
             objectName: "lightWord"
             spokenName: root.red ? "Red Light" : "Green Light"
+            // The game says each light as it changes.
+            autoSelect: false
         }
         Row {
             anchors.centerIn: parent

@@ -6,13 +6,17 @@ Item {
     id: root
 
     property string game: "Tag"
+    // Set by the code: false where the game is played in one lane, as with a screen reader.
+    property bool lanes: true
     readonly property var lessons: ({
-            "Tag": [["Tilt, or use the arrows, to change lanes.", "emoji:left-right-arrow", "PointLeft", "Point"],
+            "Tag": [lanes ? ["Tilt, or use the arrows, to change lanes.", "emoji:left-right-arrow", "PointLeft", "Point"]
+                          : ["Run straight ahead and listen for Jump or Duck.", "emoji:ear", "PointLeft", "Point"],
                     ["Tap or press Space to jump and duck.", "emoji:backhand-index-pointing-up", "Crouch", "Cheer"]],
             "RedLightGreenLight": [["Green light: shake, tap or press Space to dance!", "emoji:green-circle", "Cheer", "Wave"],
                                    ["Red light: freeze and hold very still!", "emoji:stop-sign", "Whistle", "Idle"]],
             "Catch": [["Shake or press Space to jump for the footballs.", "emoji:american-football", "Crouch", "Cheer"],
-                      ["Tap a side, or use the arrows, to move. Dodge the balloons!", "emoji:droplet", "PointLeft", "Point"]]
+                      lanes ? ["Tap a side, or use the arrows, to move. Dodge the balloons!", "emoji:droplet", "PointLeft", "Point"]
+                            : ["Balloons fly over you: listen for Jump!", "emoji:ear", "PointLeft", "Point"]]
         })[game]
 
     anchors.fill: parent

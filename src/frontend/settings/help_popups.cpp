@@ -44,6 +44,8 @@ void PopupTutorialAccessibility::OnEnterUse() {
     const GameHelp help = game.As<GameID>() ? HelpFor(*game.As<GameID>()) : GameHelp{"", ViewName::ViewHome};
     _game = help.callout.empty() ? "" : EnumName(*game.As<GameID>());
     _screenReaderGameLabel = std::string(help.callout);
+    // With a screen reader the game starts in its variant of a single lane.
+    _lanes = !ScreenReader::IsEnabled();
 
     Wire(_okayButton, "Okay", [this, game, help] { NavigateToGame(game, help.view); });
     Wire(_closeButton, "Close", [this] {

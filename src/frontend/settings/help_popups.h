@@ -28,6 +28,7 @@ class PopupTutorialAccessibility final : public Popup {
     Bound<Button> _okayButton{this, "okayButton"};
     Property<std::string> _game{this, "game"};
     Property<std::string> _screenReaderGameLabel{this, "spokenHelp"};
+    Property<bool> _lanes{this, "lanes"};
 };
 
 } // namespace Quillon::Kinetra

@@ -104,12 +104,12 @@ void Catch::LaunchItem(ItemType pType, int pLane) {
     item.OnCompletedPath.AddOnce(*this, [this](CatchItem& pItem) { ItemPathCompleted(pItem); });
     item.OnAlertCatch.Add(*this, [this](CatchItem& pItem) {
         if (pItem.CatchItemType() == ItemType::Football && IsInPlay())
-            ScreenReader::Say(Constants::CALLOUT_CATCH_JUMP);
+            SayCue(Constants::CALLOUT_CATCH_JUMP);
     });
     AvatarRenderer& thrower = *_throwers[pLane];
     item.Windup(pLane, thrower.Object().Position(), {static_cast<float>(CATCH_LANES[pLane]), 0, PLAYER_SPAWN_DIST});
     thrower.GetAnimator()->SetTrigger("Throw");
-    ScreenReader::Say(Text::Format(Constants::CALLOUT_CATCH_ITEM, CalloutFromType(pType)));
+    SayCue(Text::Format(Constants::CALLOUT_CATCH_ITEM, CalloutFromType(pType)));
 }
 
 void Catch::Jump() {
@@ -142,7 +142,7 @@ void Catch::HandleExternalInput(KeyCode pKey) {
 void Catch::HandleObjectCollision(CatchItem& pItem) {
     if (_currentState != State::Running || std::exchange(pItem.HasBeenCaught, true))
         return;
-    ScreenReader::Say(Text::Format(Constants::CALLOUT_CATCH_PICKUP, CalloutFromType(pItem.CatchItemType())));
+    SayCue(Text::Format(Constants::CALLOUT_CATCH_PICKUP, CalloutFromType(pItem.CatchItemType())));
     if (pItem.CatchItemType() == ItemType::Football) {
         CatchFootball();
     } else if (pItem.CatchItemType() == ItemType::Coin) {
@@ -175,7 +175,8 @@ void Catch::AddScore(int pPoints) {
 }
 
 void Catch::ItemPathCompleted(CatchItem& pItem) {
-    if (pItem.CatchItemType() == ItemType::Football && !pItem.HasBeenCaught && _currentState == State::Running)
+    if (pItem.CatchItemType() == ItemType::Football && !pItem.HasBeenCaught && !pItem.IsSpared &&
+        _currentState == State::Running)
         MissFootball(pItem.Lane());
     std::erase(_catchItems, Handle(pItem));
     pItem.Object().Destroy();
@@ -186,7 +187,7 @@ void Catch::MissFootball(int pLane) {
     --_lives;
     _laneFailureParticles[pLane]->Play();
     _player->MissedFootball();
-    ScreenReader::Say(Text::Format(Constants::CALLOUT_LIVES, _lives));
+    SayCue(Text::Format(Constants::CALLOUT_LIVES, _lives));
     OnLifeChanged(_lives);
     if (_lives > 0)
         return;
@@ -196,6 +197,7 @@ void Catch::MissFootball(int pLane) {
 
 void Catch::EndGameAwardPoints(bool pLeveled) {
     EndGame();
+    SayCue(Constants::CALLOUT_GAMEOVER);
     if (Difficulty() < PRACTICE_LEVELS)
         _mediator->SetScoreTarget(PRACTICE_SCORE_TARGET);
     _mediator->SetScoreAwarded(_score);
@@ -212,6 +214,21 @@ void Catch::Pause() {
 void Catch::Unpause() {
     BaseGame::Unpause();
     Freeze(false);
+}
+
+void Catch::RepeatWarnings() {
+    if (!ScreenReader::IsEnabled() || !IsInPlay())
+        return;
+    bool warned = false;
+    for (const auto& item : _catchItems) {
+        if (item->CatchItemType() == ItemType::Football && item->HasAlerted() && !item->HasBeenCaught) {
+            item->IsSpared = true;
+            warned = true;
+        }
+    }
+    // After the word that the game goes on.
+    if (warned)
+        SayCue(Constants::CALLOUT_CATCH_JUMP, ScreenReader::Manner::Queue);
 }
 
 void Catch::Freeze(bool pFrozen) {

@@ -21,6 +21,7 @@ public:
     void StartGame() override;
     void Pause() override;
     void Unpause() override;
+    void RepeatWarnings() override;
 
     /// What a jerk of the device and the Space key do.
     void Jump();

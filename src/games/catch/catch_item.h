@@ -32,7 +32,12 @@ public:
     /// Negative during the wind-up.
     float SecondsInFlight() const { return _age - WINDUP_DURATION; }
 
+    /// The child was told to jump for it.
+    bool HasAlerted() const { return _alertSent; }
+
     bool HasBeenCaught = false;
+    /// Missing it costs no life.
+    bool IsSpared = false;
     Event<CatchItem&> OnAlertCatch;
     Event<CatchItem&> OnCompletedPath;
 

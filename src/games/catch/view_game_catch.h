@@ -9,6 +9,7 @@ namespace Quillon::Kinetra {
 class ViewGameCatch final : public ViewGame {
 private:
     std::string_view GetGameSceneName() const override { return "Catch"; }
+    std::string_view GetSpokenName() const override { return "Catch Game"; }
     void OnEnterUse() override;
     void HandleSetupComplete() override;
 

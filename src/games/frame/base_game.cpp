@@ -1,6 +1,8 @@
 #include "games/frame/base_game.h"
 
+#include "engine/core/per_run.h"
 #include "engine/input/screen_reader.h"
+#include "engine/ui/widgets.h"
 
 namespace Quillon::Kinetra {
 
@@ -13,6 +15,43 @@ constexpr float COUNTER_SAVE_SECONDS = 1;
 // By the count that is shown.
 constexpr std::string_view COUNTDOWN_SOUNDS[] = {"CountdownGO", "Countdown03", "Countdown02", "Countdown01"};
 constexpr std::string_view COACH_COUNTS[] = {"", "Coach_One", "Coach_Two", "Coach_Three"};
+
+/// A child still pressing as the game ends must not press what the results bring up: after the end the game's keys
+/// press nothing until none of them has been pressed for so long.
+constexpr float STILL_KEYS_SECONDS = 1;
+
+/// The arrows and Space, which a game in play holds, during its countdown too, and after its end until they are
+/// still, even once its screen has gone.
+struct PlayKeys {
+    Scope holder;
+    Scope wait;
+};
+
+PerRun<PlayKeys> s_PlayKeys;
+
+void HoldKeys() {
+    s_PlayKeys->wait.Reset();
+    s_PlayKeys->holder.Reset();
+    Selection::GiveKeysToPlay(s_PlayKeys->holder);
+}
+
+void GiveKeysBack() {
+    s_PlayKeys->wait.Reset();
+    s_PlayKeys->holder.Reset();
+}
+
+void WaitForStillKeys() {
+    s_PlayKeys->wait.Reset();
+    TweenFactory(s_PlayKeys->wait).DelayedCall(STILL_KEYS_SECONDS, [] { s_PlayKeys->holder.Reset(); });
+}
+
+void GiveKeysBackOnceStill() {
+    WaitForStillKeys();
+    Input::OnKeyDown().Add(s_PlayKeys->holder, [](KeyCode pKey) {
+        if (pKey == KeyCode::Space || (pKey >= KeyCode::UpArrow && pKey <= KeyCode::LeftArrow))
+            WaitForStillKeys();
+    });
+}
 
 } // namespace
 
@@ -39,6 +78,7 @@ void BaseGame::SetupGame() {
 void BaseGame::StartCountdown() {
     _paused = false;
     _currentState = State::Countdown;
+    HoldKeys();
     TweenFactory::Kill(TWEEN_ID_COUNTDOWN);
     Tween sequence = Tweens().Sequence().Id(TWEEN_ID_COUNTDOWN);
     for (int step = 0; step <= COUNTDOWN; ++step)
@@ -57,7 +97,7 @@ void BaseGame::CountdownStep(int pCount) {
     if (pCount > 0)
         Mediator::PlaySound(COACH_COUNTS[pCount]);
     else
-        ScreenReader::Say("Go");
+        SayCue("Go");
 }
 
 void BaseGame::StartGame() {
@@ -74,6 +114,7 @@ void BaseGame::EndGame() {
 void BaseGame::OnEnded() {
     _currentState = State::Ended;
     _paused = true;
+    GiveKeysBackOnceStill();
     OnGameComplete();
 }
 
@@ -83,6 +124,9 @@ void BaseGame::Pause() {
         SaveCounters();
     ScreenReader::Resume(*this);
     TweenFactory::Pause(TWEEN_ID_COUNTDOWN);
+    // The pause popup is worked with the keys.
+    if (_currentState != State::Ended)
+        GiveKeysBack();
 }
 
 void BaseGame::Unpause() {
@@ -92,6 +136,8 @@ void BaseGame::Unpause() {
         ScreenReader::Resume(*this);
     else
         ScreenReader::Pause(*this);
+    if (!_paused && _currentState != State::Ending)
+        HoldKeys();
     TweenFactory::Play(TWEEN_ID_COUNTDOWN);
 }
 
@@ -126,6 +172,9 @@ void BaseGame::SaveCounters() {
 }
 
 void BaseGame::OnDestroyed() {
+    // A game given up in play leaves no keys held; one that has ended keeps them until they are still.
+    if (_currentState != State::Ended)
+        GiveKeysBack();
     if (_mediator)
         _mediator->RemoveFromFacade();
 }

@@ -4,6 +4,7 @@
 #include "engine/world/stage.h"
 #include "frame/constants.h"
 #include "games/frame/base_game_mediator.h"
+#include "games/frame/cue.h"
 #include "games/frame/sensor_input.h"
 #include "shared/input/swipe_input.h"
 
@@ -30,6 +31,10 @@ public:
     virtual void EndGame();
     virtual void Pause();
     virtual void Unpause();
+    /// After a pause, says again each warning that is still to be answered. A game that spares the child what was
+    /// warned of while the game stood still does so here, since nobody can answer a warning in time that is heard
+    /// again only once the game goes on.
+    virtual void RepeatWarnings() {}
 
     void SetGameID(ID pGameID) { _mediator->SetGameID(pGameID); }
     State CurState() const { return _currentState; }

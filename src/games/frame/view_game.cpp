@@ -1,5 +1,6 @@
 #include "games/frame/view_game.h"
 
+#include "engine/core/text.h"
 #include "engine/input/display.h"
 #include "frame/rdebug.h"
 #include "services/audio/audio_manager.h"
@@ -30,14 +31,17 @@ ViewGameMediator::ViewGameMediator(View& pView) : ViewMediatorOf(pView) {
         if (pToken->GetPopupName() != PopupName::PopupPause)
             return;
         GetView().Pause();
-        ScreenReader::Say(Constants::CALLOUT_GAME_PAUSED);
+        SayCue(Constants::CALLOUT_GAME_PAUSED);
     });
     Listen<PopupToken>(Notifications::POPUP_MANAGER_REMOVED, [this](const PopupTokenPtr& pToken) {
         if (pToken->GetPopupName() != PopupName::PopupPause || _leaving)
             return;
         GetView()._pauseRequested = false;
         GetView().Unpause();
-        ScreenReader::Say(Constants::CALLOUT_GAME_UNPAUSED);
+        // Heard whole, and before what the game says next.
+        SayCue(Constants::CALLOUT_GAME_UNPAUSED, ScreenReader::Manner::Insist);
+        if (GetView()._game)
+            GetView()._game->RepeatWarnings();
     });
 }
 
@@ -60,6 +64,8 @@ void ViewGame::LoadGame() {
         _game->OnGameComplete.Add(Use(), [this] { HandleGameComplete(); });
         _game->Init();
         _game->SetDifficulty(Token()->Body.ValueOr(0));
+        // Nothing has the focus in play, so the game names itself before its countdown.
+        SayCue(GetSpokenName(), ScreenReader::Manner::Queue);
         _game->SetupGame();
         NotifyViewReady();
     } catch (const std::exception& error) {
@@ -98,7 +104,10 @@ void ViewGame::PauseButtonPressed() {
         ScreenReader::Focus(_pauseButton);
         ScreenReader::Say(Constants::CALLOUT_GAME_PAUSE_SELECT);
     } else if (!std::exchange(_pauseRequested, true)) {
-        AnnouncePress("Pause");
+        // What the game had still to say is of a moment that has passed, and the pause is a cue of its own.
+        ScreenReader::StopSpeaking();
+        Mediator::PlaySound("ButtonClick");
+        SayCue(Text::Format(Constants::CALLOUT_BUTTON_SELECT, "Pause"));
         Mediator::RequestPopup(PopupName::PopupPause);
     }
 }

@@ -29,6 +29,8 @@ public:
 protected:
     /// The scene's template is UI/Scenes/<name>.
     virtual std::string_view GetGameSceneName() const = 0;
+    /// What the screen reader calls the game.
+    virtual std::string_view GetSpokenName() const = 0;
     /// The game is set up and its countdown about to start: the moment to listen to it.
     virtual void HandleSetupComplete() {}
     virtual void HandleGameComplete() {}

@@ -46,6 +46,8 @@ void ViewTutorial::OnEnterUse() {
         return;
     GetMediator().gameType = game->id;
     _gameName = EnumName(game->id);
+    // The games that a screen reader starts have a single lane.
+    _lanes = !ScreenReader::IsEnabled();
     _headerLabel->SetSpokenName(game->tutorialHeader);
     _instructionLabel->SetSpokenName(game->howToPlay);
     if (const AssetBundle* films = AssetManager::Instance().GetAssetBundle(BundleType::Tutorial))

@@ -41,6 +41,7 @@ class ViewTutorial final : public ViewOf<ViewTutorialMediator> {
     Bound<Accessible> _headerLabel{this, "logo"};
     Bound<Accessible> _instructionLabel{this, "videoArea"};
     Property<std::string> _gameName{this, "game"};
+    Property<bool> _lanes{this, "lanes"};
 };
 
 } // namespace Quillon::Kinetra

@@ -1,9 +1,9 @@
 #include "games/redlight/lights.h"
 
 #include "engine/core/random.h"
-#include "engine/input/screen_reader.h"
 #include "frame/constants.h"
 #include "frame/rdebug.h"
+#include "games/frame/cue.h"
 
 namespace Quillon::Kinetra {
 
@@ -34,8 +34,12 @@ void Lights::SwitchColour() {
     OnPlaySound(toRed ? "Air_Horn_Red_Light" : "Ref_Whistle_Go", BundleType::RedLightGreenLight);
     OnPlayMusic(toRed ? "AMB_Red_Light_Clock_&_Amb" : "MUS_In-Game_Lp", BundleType::RedLightGreenLight);
     HandleCoachVO();
-    ScreenReader::Say(toRed ? Constants::CALLOUT_RLGL_RED : Constants::CALLOUT_RLGL_GREEN);
+    SayColour();
     OnLightSwitched(_currentLightColour);
+}
+
+void Lights::SayColour() const {
+    SayCue(_currentLightColour == LightColour::Red ? Constants::CALLOUT_RLGL_RED : Constants::CALLOUT_RLGL_GREEN);
 }
 
 // Timed from the phase that has just ended, since the next one has not been drawn yet.

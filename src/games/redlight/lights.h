@@ -26,6 +26,8 @@ public:
     float RandomInterval() const { return _randomInterval; }
     void Pause();
     void Unpause();
+    /// Tells the screen reader the light that is showing.
+    void SayColour() const;
 
     Event<LightColour> OnLightSwitched;
     PlaySound OnPlaySound;

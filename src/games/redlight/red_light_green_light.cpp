@@ -1,5 +1,6 @@
 #include "games/redlight/red_light_green_light.h"
 
+#include "engine/input/screen_reader.h"
 #include "services/audio/audio_manager.h"
 
 #include <cmath>
@@ -204,6 +205,8 @@ void RedLightGreenLight::EndGame() {
     if (Difficulty() + 1 <= Constants::CHALLENGE_DIFFICULTY)
         _mediator->SetGameLevel(ID::RedLightGreenLight, Constants::CHALLENGE_DIFFICULTY);
     OnEnded();
+    // The results come a while later, and a child who cannot see the round end hears it at once.
+    SayCue(Constants::CALLOUT_GAMEOVER);
     Mediator::PlayMusic("MUS_Outro", BundleType::RedLightGreenLight);
     // Paused with the game, so that it never runs for a child who has quit from the pause popup.
     _endDelay = Tweens().DelayedCall(END_DELAY_SECONDS, [this] {
@@ -222,6 +225,11 @@ void RedLightGreenLight::Pause() {
     _pointsParticle->SetPaused(true);
     _shakeManager->SetInputEnabled(false);
     _endDelay.Pause();
+}
+
+void RedLightGreenLight::RepeatWarnings() {
+    if (_currentState == State::Running && !_paused)
+        _lights->SayColour();
 }
 
 void RedLightGreenLight::Unpause() {

@@ -29,6 +29,8 @@ public:
     void EndGame() override;
     void Pause() override;
     void Unpause() override;
+    /// The light that is showing.
+    void RepeatWarnings() override;
 
     /// What the dance button does.
     void Dance() { _shakeManager->Press(); }

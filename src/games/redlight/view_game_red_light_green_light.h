@@ -21,6 +21,7 @@ public:
 
 private:
     std::string_view GetGameSceneName() const override { return "RedLightGreenLight"; }
+    std::string_view GetSpokenName() const override { return "Red Light Green Light Game"; }
     void OnEnterUse() override;
     void OnLeaveUse() override;
     void HandleSetupComplete() override;

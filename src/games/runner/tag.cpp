@@ -151,7 +151,7 @@ void Tag::OnExitEndSegment() {
 void Tag::HandleOnObstacleHit() {
     if (_challengeCourse)
         _challengeCourse->DecreaseDifficulty();
-    ScreenReader::Say(Text::Format(Constants::CALLOUT_LIVES, _player->Lives()));
+    SayCue(Text::Format(Constants::CALLOUT_LIVES, _player->Lives()));
     OnObstacleHit(_player->Lives());
 }
 
@@ -170,7 +170,7 @@ void Tag::PlayEndCameraSeq() {
     EndGame();
     _player->PlayEndAnim(_isRunComplete);
     PlaySound("GameEndSpin");
-    ScreenReader::Say(Constants::CALLOUT_GAMEOVER);
+    SayCue(Constants::CALLOUT_GAMEOVER);
 
     const Vec3 place{static_cast<float>(_player->CurrentLane()) * Segment::LANE_SIZE, 0, _player->Position().z};
     Tween sequence = Tweens().Sequence().Id(TWEEN_ID_END_CAM);
@@ -208,6 +208,14 @@ void Tag::Unpause() {
     _runningCourse->Unpause();
     _chaseCamera->Unpause();
     TweenFactory::Play(TWEEN_ID_END_CAM);
+}
+
+void Tag::RepeatWarnings() {
+    const ObstacleType warned = _player->WarnedObstacle();
+    if (!ScreenReader::IsEnabled() || (warned != ObstacleType::Jump && warned != ObstacleType::Duck))
+        return;
+    _player->SpareWarnedObstacle();
+    OnObstacleInbound(warned, _player->CurrentLane());
 }
 
 void Tag::Reset() {

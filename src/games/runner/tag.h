@@ -19,6 +19,7 @@ public:
     void EndGame() override;
     void Pause() override;
     void Unpause() override;
+    void RepeatWarnings() override;
     /// Starts a practice level again from the countdown.
     void Reset();
 

@@ -67,7 +67,7 @@ void ViewGameTag::UpdateWarningPrompt(ObstacleType pObstacleType) {
     const bool needsTap = pObstacleType == ObstacleType::Jump || pObstacleType == ObstacleType::Duck;
     if (needsTap) {
         const bool isJump = pObstacleType == ObstacleType::Jump;
-        ScreenReader::Say(isJump ? Constants::CALLOUT_JUMP_OBSTACLE : Constants::CALLOUT_DUCK_OBSTACLE);
+        SayCue(isJump ? Constants::CALLOUT_JUMP_OBSTACLE : Constants::CALLOUT_DUCK_OBSTACLE);
         _warnsOfJump = isJump;
     }
     AnimateWarningPrompt(needsTap);

@@ -16,6 +16,7 @@ public:
 
 private:
     std::string_view GetGameSceneName() const override { return "Tag"; }
+    std::string_view GetSpokenName() const override { return "Tag Game"; }
     void HandleSetupComplete() override;
 
     void ListenToGame();

@@ -139,6 +139,9 @@ void RunningPlayer::HandleTap() {
 }
 
 void RunningPlayer::HandleObstacleInbound(ObstacleType pType) {
+    // A new warning is of the next obstacle, which is to be cleared like any other.
+    if (pType != ObstacleType::None)
+        _isWarnedObstacleSpared = false;
     _warningObstacle = pType;
     OnObstacleInbound(pType, _currentLane);
 }
@@ -219,7 +222,8 @@ void RunningPlayer::HandleEnter(SceneObject& pOther) {
 }
 
 void RunningPlayer::Hit(Obstacle& pObstacle) {
-    if (!_isInvincible) {
+    const bool spared = std::exchange(_isWarnedObstacleSpared, false);
+    if (!_isInvincible && !spared) {
         --_lives;
         Stumble();
         OnObstacleHit(_currentLane, pObstacle.Type());

@@ -32,6 +32,10 @@ public:
     /// Steps one lane left or right, if input is on, it is free to move and there is such a lane.
     void Steer(InputDirection pDirection);
     void PlayEndAnim(bool pIsRunComplete);
+    /// What the last warning asked for and has not been done yet: ObstacleType::None if nothing.
+    ObstacleType WarnedObstacle() const { return _warningObstacle; }
+    /// The obstacle that was warned of costs no life, even if it is not cleared.
+    void SpareWarnedObstacle() { _isWarnedObstacleSpared = true; }
 
     int Lives() const { return _lives; }
     int Score() const { return _score; }
@@ -92,6 +96,7 @@ private:
     ObstacleType _warningObstacle = ObstacleType::None;
     bool _isInputEnabled = false;
     bool _isInvincible = false;
+    bool _isWarnedObstacleSpared = false;
     int _lives = MAX_LIVES;
     int _score = 0;
     float _distanceTravelledForPoint = 0;
