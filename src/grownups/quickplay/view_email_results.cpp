@@ -51,7 +51,7 @@ void ViewEmailResults::OnSubmitButtonClicked() {
     const std::string time = QLocale().toString(now.time(), QLocale::ShortFormat).toStdString();
     if (!OpenMail(addresses, Text::Format(EMAIL_SUBJECT, date, time), _emailBody + EMAIL_FOOTER)) {
         // The results stay, so that they can be sent another way.
-        const std::string message = std::string(NO_MAIL_PROGRAM) + " The results are still here.";
+        const std::string message = fmt::format("{} The results are still here.", NO_MAIL_PROGRAM);
         _mailErrorText->SetText(message);
         _mailErrorText->SetActive(true);
         ScreenReader::Say(message, ScreenReader::Manner::Insist);
