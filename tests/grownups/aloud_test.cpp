@@ -51,7 +51,9 @@ TEST_F(GroupSessionAloud, TheTeachersScreensAreNamedByTheirTitlesAndASaveIsHeard
     EXPECT_THAT(app.spoken, Contains("ROOM 12 ROCKETS Button Pressed"));
     EXPECT_TRUE(app.Find("ROOM 12 ROCKETS")->checked);
 
+    app.Advance(3);
     app.Press("Edit ROOM 12 ROCKETS");
+    EXPECT_THAT(app.spoken, Contains("Edit ROOM 12 ROCKETS Button Pressed"));
     EXPECT_EQ(ScreenName(), "Edit Group");
     app.Fill("Group name", "Class 3b");
     app.Press("Save");
