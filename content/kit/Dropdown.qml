@@ -12,6 +12,8 @@ Pressable {
     // The first option only asks for a choice, and shows faded.
     property bool firstIsPrompt: false
     property bool open: false
+    // The open list lies above, where there is more room.
+    readonly property bool opensUpward: open && !list.below
 
     role: Element.Dropdown
     spokenValue: options[value] ?? placeholderText
@@ -47,10 +49,12 @@ Pressable {
         anchors.verticalCenter: parent.verticalCenter
         width: 76
         height: 76
-        sprite: root.open ? "icon:caret-up" : "icon:caret-down"
+        // Towards the open list.
+        sprite: root.open && !root.opensUpward ? "icon:caret-up" : "icon:caret-down"
         color: Theme.ink
     }
     DropdownList {
+        id: list
         parent: Display.canvas
         visible: root.open
         owner: root

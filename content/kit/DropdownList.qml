@@ -11,6 +11,7 @@ TouchArea {
     required property int value
     readonly property point origin: visible && width > 0 ? owner.mapToItem(Display.canvas, 0, 0) : Qt.point(0, 0)
     readonly property real roomBelow: height - origin.y - owner.height - Theme.gap
+    readonly property bool below: panel.below
 
     signal chosen(int index)
     signal dismissed
@@ -26,6 +27,8 @@ TouchArea {
         onCancelled: root.dismissed()
     }
     Panel {
+        id: panel
+
         readonly property bool below: root.roomBelow >= Math.min(column.height + 80, root.origin.y)
 
         x: root.origin.x

@@ -135,6 +135,15 @@ TEST(Controls, KeysMoveTheFocusAndAreUsedOnce) {
     EXPECT_NEAR(sheet.slider->Value(), 0.35, 1e-3);
     EXPECT_GT(sheet.scroll->ScrollPosition().y, 0);
 
+    // The keyboard's first highlight on a screen does not scroll; the next one does.
+    Selection::Clear();
+    sheet.scroll->SetScrollPosition({});
+    sheet.slider->Select();
+    EXPECT_EQ(sheet.scroll->ScrollPosition().y, 0);
+    sheet.stop->Select();
+    sheet.slider->Select();
+    EXPECT_GT(sheet.scroll->ScrollPosition().y, 0);
+
     sheet.level->Select();
     passedOn.clear();
     driver.Key(KeyCode::Space);

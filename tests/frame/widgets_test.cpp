@@ -1,5 +1,6 @@
 #include "probes.h"
 
+#include "frame/widgets/accessibility.h"
 #include "frame/widgets/layout_widgets.h"
 #include "frame/widgets/loading_spinner.h"
 #include "frame/widgets/paged_tile_selector.h"
@@ -87,6 +88,28 @@ TEST_F(Widgets, ASelectorThatLacksAPartSaysWhichAndStaysEmpty) {
         EXPECT_FALSE(app.Shows("Tile"));
         EXPECT_EQ(selector.ActivePages(), 1);
         selector.Object().DestroyImmediate();
+    }
+}
+
+TEST_F(Widgets, ADropdownsHelperFollowsItsListAndTellsWhenItOpens) {
+    // Low on the screen, the list opens upward.
+    for (const auto& [y, upward] : {std::pair(100, false), std::pair(1300, true)}) {
+        auto& helper = Make(fmt::format(R"(Item {{ anchors.fill: parent
+            Dropdown {{ objectName: "level"; y: {}; spokenName: "Level"; options: ["Low", "Middle", "High"] }} }})",
+                                        y))
+                           .FindDeepChild("level")
+                           ->AddComponent<DropdownFocusHelper>();
+        int drops = 0;
+        helper.DroppedDown.Add(helper, [&] { ++drops; });
+        app.Press("Level");
+        app.Step();
+        EXPECT_TRUE(helper.IsDroppedDown());
+        EXPECT_EQ(helper.OpensUpward(), upward);
+        app.Press("Middle");
+        app.Step();
+        EXPECT_FALSE(helper.IsDroppedDown());
+        EXPECT_EQ(drops, 1);
+        helper.Object().Parent()->DestroyImmediate();
     }
 }
 

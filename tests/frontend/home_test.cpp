@@ -159,7 +159,9 @@ TEST(Tours, TheShortTourEndsTheFirstRunItself) {
     App app(Family({player}), {.hand = Hand::ScreenReader});
     app.WaitForView(ViewName::ViewUserSelect);
     app.Become(0).Open(PopupName::PopupFtux);
-    EXPECT_EQ(app.spoken.back(), "Hey, I'm your coach. Double tap to continue.");
+    // Each page says which of how many it is.
+    EXPECT_THAT(std::vector(app.spoken.end() - 2, app.spoken.end()),
+                testing::ElementsAre("Hey, I'm your coach. Double tap to continue.", "Page 1 of 4"));
     for (int page = 0; page < 4; ++page) {
         app.Press("Continue");
         app.Advance(0.6f);

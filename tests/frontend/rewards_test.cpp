@@ -6,6 +6,10 @@
 #include "shared/progress_bar_control.h"
 #include "support/app.h"
 
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QWindow>
+
 namespace Quillon::Kinetra {
 
 namespace {
@@ -200,11 +204,17 @@ TEST_F(SpokenRewards, AchievementsArePagedAndANewRankShowsOnce) {
     EXPECT_TRUE(Scene::Find("newRankBadge")->ActiveSelf());
     EXPECT_THAT(Reloaded().AchievementsToBeViewed(), testing::IsEmpty());
 
-    for (int page = 2; page <= 6; ++page)
+    // The focus stays on the arrow pressed, and a page is never read as a dialog.
+    for (int page = 2; page <= 6; ++page) {
         app.Press("Next page");
-    app.Advance(1);
-    EXPECT_EQ(app.spoken.back(), "Page 6 of 6");
-    EXPECT_TRUE(app.Find("Balls Caught. 0 out of 15").value().focused);
+        app.Advance(0.2f);
+        QAccessibleInterface* screen = QGuiApplication::topLevelWindows().front()->accessibleRoot()->child(0);
+        for (int child = 0; child < screen->childCount(); ++child)
+            EXPECT_NE(screen->child(child)->role(), QAccessible::Dialog);
+        app.Advance(1);
+        EXPECT_EQ(app.spoken.back(), fmt::format("Page {} of 6", page));
+        EXPECT_TRUE(app.Find(page < 6 ? "Next page" : "Previous page")->focused) << page;
+    }
     EXPECT_FALSE(app.Find("Next page"));
 }
 

@@ -16,9 +16,9 @@ protected:
         app.WaitForPopup(pTour);
         for (const std::string& line : Defines::FTUX_VO_Callouts.at(pLines)) {
             app.WaitFor(line);
-            if (GetParam() == Hand::ScreenReader) {
-                EXPECT_THAT(app.spoken, testing::Contains(line));
-            }
+            // Said after the page before has said which page it was.
+            if (GetParam() == Hand::ScreenReader)
+                app.AdvanceUntil([&] { return std::ranges::count(app.spoken, line) > 0; }, 2);
             app.Press("Continue");
         }
         app.AdvanceUntil([&] { return app.TopPopup() != pTour; });

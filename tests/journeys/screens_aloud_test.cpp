@@ -1,4 +1,5 @@
 #include "data/game_id.h"
+#include "engine/input/screen_reader.h"
 #include "frame/bus/mediator.h"
 #include "shared/workouts/workout_tokens.h"
 #include "support/home.h"
@@ -39,15 +40,31 @@ QAccessibleInterface* FrontPopup(const QString& pScreen) {
     return popup->parent()->object() == screen->object() && screen->indexOfChild(popup) == 0 ? popup : nullptr;
 }
 
-/// The popup in front is read as a dialog of its title within the screen that it covers, its body as its description.
-void ExpectReadWhole(const QString& pScreen, const QString& pTitle, const std::vector<std::string>& pBody) {
+/// How often a text is found in another.
+int Count(std::string_view pWithin, std::string_view pText) {
+    int count = 0;
+    for (auto at = pWithin.find(pText); at != std::string_view::npos; at = pWithin.find(pText, at + 1))
+        ++count;
+    return count;
+}
+
+/// The popup in front is read as a dialog within the screen that it covers, with the focus on its main button: what
+/// the app has said since it was asked for, the dialog's name and its description hold each of its texts once.
+void ExpectReadOnce(const App& pApp, size_t pSpokenBefore, const QString& pScreen,
+                    const std::vector<std::string>& pTexts, const std::string& pButton) {
     QAccessibleInterface* popup = FrontPopup(pScreen);
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->role(), QAccessible::Dialog);
-    EXPECT_EQ(popup->text(QAccessible::Name), pTitle);
-    const std::string description = popup->text(QAccessible::Description).toStdString();
-    for (const std::string& part : pBody)
-        EXPECT_THAT(description, testing::HasSubstr(part));
+    std::string heard;
+    for (auto phrase = pApp.spoken.begin() + static_cast<std::ptrdiff_t>(pSpokenBefore); phrase != pApp.spoken.end();
+         ++phrase)
+        heard += *phrase + " | ";
+    heard += "name: " + popup->text(QAccessible::Name).toStdString() +
+             " | description: " + popup->text(QAccessible::Description).toStdString();
+    for (const std::string& text : pTexts)
+        EXPECT_EQ(Count(heard, text), 1) << text << " in " << heard;
+    EXPECT_EQ(Focused().control, pButton);
+    EXPECT_EQ(Focused().withinRole, QAccessible::Dialog);
 }
 
 TEST(ScreensAloud, EachScreenIsNamedAsTheFocusComesIntoItAndNothingOfTheLastKeepsIt) {
@@ -67,21 +84,28 @@ TEST(ScreensAloud, EachScreenIsNamedAsTheFocusComesIntoItAndNothingOfTheLastKeep
     arrive("", ViewName::ViewUserSelect, "Player selection");
     arrive("Continue as player 1", ViewName::ViewHome, "Home");
     arrive("Workouts", ViewName::ViewWorkoutsMenu, "Workouts");
+    // The top bar, which stays from screen to screen, is read within the screen in use; a screen that shows another
+    // title is named so wherever the focus goes next.
+    ScreenReader::NameScreen("Pick a workout");
+    app.TabTo("Back");
+    EXPECT_EQ(Focused().within, "Pick a workout");
+    EXPECT_EQ(Focused().withinRole, QAccessible::Pane);
     arrive("Back", ViewName::ViewHome, "Home");
     arrive("Avatar Room", ViewName::ViewMyProfile, "My Profile");
 }
 
-TEST(ScreensAloud, APopupIsReadWholeAsADialogOfItsTitleAndBody) {
+TEST(ScreensAloud, APopupIsReadAsADialogWithEachTextOnceAndTheFocusOnItsMainButton) {
     App app({.users = {Sample::NewPlayer()}}, {.hand = Hand::ScreenReader, .screenReaderPauses = false});
     app.Become(0).Open(ViewName::ViewHome);
     SkipGreeting(app);
+    const size_t before = app.spoken.size();
     Mediator::RequestPopup(PopupName::PopupTutorialAccessibility, {}, GameID::Tag);
     app.WaitForPopup(PopupName::PopupTutorialAccessibility);
     app.Advance(1);
     // The game that it leads to has one lane, so no key changes lanes.
-    ExpectReadWhole("Home", "Tag", {std::string(Constants::CALLOUT_TAG_HOWTO), "Escape pauses the game"});
+    ExpectReadOnce(app, before, "Home", {"Tag", std::string(Constants::CALLOUT_TAG_HOWTO), "Escape pauses the game"},
+                   "Okay");
     EXPECT_FALSE(app.Shows("lanes"));
-    EXPECT_EQ(Focused().withinRole, QAccessible::Dialog);
 }
 
 TEST(ScreensAloud, AWorkoutsResultIsReadWithItsStarsAndPoints) {
@@ -92,10 +116,11 @@ TEST(ScreensAloud, AWorkoutsResultIsReadWithItsStarsAndPoints) {
     app.WaitForView(ViewName::ViewWorkout);
     app.Press("Start");
     app.Advance(31);
+    const size_t before = app.spoken.size();
     app.Press("Stop");
     app.WaitFor("Okay");
     app.Advance(1);
-    ExpectReadWhole("Workout", "GREAT JOB!", {"2 stars earned", "2000 Points"});
+    ExpectReadOnce(app, before, "Workout", {"GREAT JOB!", "2 stars earned", "2000 Points"}, "Okay");
 }
 
 } // namespace

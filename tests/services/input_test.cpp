@@ -41,6 +41,9 @@ TEST(DeepLinks, EveryOneIsRememberedAndATransferCodeIsNeverLogged) {
     Links::OnActivated()("");
     EXPECT_EQ(DeeplinkManager::DeeplinkURL(), "kinetra://a\nb");
     EXPECT_THAT(app.logged, Contains("Deeplink opened https://example.org/"));
+    // A link from outside never starts a line of its own in the log.
+    EXPECT_THAT(app.logged, Contains("Deeplink opened kinetra://a\\nb"));
+    EXPECT_THAT(app.logged, Each(Not(HasSubstr("\n"))));
     EXPECT_THAT(app.logged, Each(Not(HasSubstr("7E4D"))));
     EXPECT_THAT(app.logged, Each(Not(HasSubstr("Transfer link code: (4"))));
 }

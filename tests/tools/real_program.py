@@ -210,13 +210,15 @@ def is_control(element):
 
 def check_screen_reader_tree(home):
     """The first start beside a screen reader started by hand: the program finds it and speaks, keeps the coach's tour
-    within it as a dialog, then names the player selection, and every part of the tree stands where its parent
+    within it as a dialog that does not repeat what the program said, then names the player selection, and every part of the tree stands where its parent
     says."""
     with screen_reader_started_by_hand(home), speech_service(home) as (address, said), \
             running(home, SPEECHD_ADDRESS=address):
         wait_for("the first screen's words", lambda: "Choose a player profile or create a new one" in said, 30)
         wait_for("the tour", lambda: any(role(e) == "push button" for e in elements()))
-        tour = ("Continue", "dialog", "Hey! I'm your coach, let's create your character!", "Kinetra")
+        # The dialog does not read again the line that the app says.
+        wait_for("the coach's line", lambda: "Hey! I'm your coach, let's create your character!" in said, 10)
+        tour = ("Continue", "dialog", "", "Kinetra")
         assert focus_within() == tour, focus_within()
         window = program_windows()[0]
         assert wait_for("the tour's tree to hold together", lambda: not broken_places(window) or None, 10)

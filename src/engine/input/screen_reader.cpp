@@ -8,6 +8,7 @@
 #include "engine/scene/placement.h"
 #include "engine/ui/focus.h"
 
+#include <cctype>
 #include <deque>
 
 namespace Quillon {
@@ -22,6 +23,10 @@ constexpr float TIMEOUT_SECONDS = 1.5f;
 constexpr float TIMEOUT_SECONDS_PER_CHARACTER = 0.09f;
 /// Phrases raised this close together tell of one moment, and are all heard.
 constexpr double MOMENT_SECONDS = 0.1;
+/// A phrase counts as just said from a moment before the screen or the popup in front came, so that it goes with
+/// that screen or popup, and for long enough for a screen reader to have read it.
+constexpr double BEFORE_ARRIVAL_SECONDS = 0.5;
+constexpr double JUST_SAID_SECONDS = 10;
 
 struct Utterance {
     std::string text;
@@ -37,7 +42,25 @@ struct Speech {
     /// The first is being said.
     std::deque<Utterance> queue;
     std::vector<Lifetime> pausers;
+    /// What was said lately, as words, and when.
+    std::deque<std::pair<std::string, double>> said;
 };
+
+/// The words of a text in lower case, each with a space on either side, so that one text is found in another only
+/// as whole words.
+std::string Words(std::string_view pText) {
+    std::string words = " ";
+    for (const char character : pText) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (std::isalnum(byte) || byte >= 0x80)
+            words += static_cast<char>(std::tolower(byte));
+        else if (words.back() != ' ')
+            words += ' ';
+    }
+    if (words.back() != ' ')
+        words += ' ';
+    return words;
+}
 
 PerRun<Speech> s_Speech;
 
@@ -76,8 +99,20 @@ void ScreenReader::Say(std::string_view pText, Manner pManner, Voice pVoice) {
             Engine::Outside().StopSpeaking();
     }
     queue.push_back({std::string(pText), pManner, pVoice});
+    s_Speech->said.emplace_back(Words(pText), Time::SinceStart());
     if (cutsOff || queue.size() == 1)
         Engine::Outside().Speak(queue.front().text, queue.front().voice);
+}
+
+bool ScreenReader::HasJustSaid(std::string_view pText) {
+    auto& said = s_Speech->said;
+    while (!said.empty() && Time::SinceStart() - said.front().second > JUST_SAID_SECONDS)
+        said.pop_front();
+    const double since = Quillon::Focus::Get().FrontArrival() - BEFORE_ARRIVAL_SECONDS;
+    const std::string words = Words(pText);
+    return words.size() > 1 && std::ranges::any_of(said, [&](const auto& pSaid) {
+               return pSaid.second >= since && pSaid.first.find(words) != std::string::npos;
+           });
 }
 
 void ScreenReader::StopSpeaking() {
@@ -96,6 +131,11 @@ void ScreenReader::EnterScreen(const ObjectRef& pScreen, std::string_view pName)
     QQuickItem& root = UiPlacement::Of(*pScreen).Item();
     Quillon::Focus::Get().EnterScreen(root);
     Accessibility::NoteScreen(root, QString::fromUtf8(pName.data(), static_cast<qsizetype>(pName.size())));
+}
+
+void ScreenReader::NameScreen(std::string_view pName) {
+    if (QQuickItem* root = Quillon::Focus::Get().Screen())
+        Accessibility::NoteScreen(*root, QString::fromUtf8(pName.data(), static_cast<qsizetype>(pName.size())));
 }
 
 void ScreenReader::Focus(const ObjectRef& pObject) {

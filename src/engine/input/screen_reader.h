@@ -37,6 +37,9 @@ enum class Voice { Reading, Cue };
 
 /// Does nothing unless a screen reader is enabled.
 void Say(std::string_view pText, Manner pManner = Manner::Interrupt, Voice pVoice = Voice::Reading);
+/// Whether the app has just said the text, alone or within a longer phrase, in so many words: then a screen reader
+/// is not given it to read again as a screen or a popup arrives.
+bool HasJustSaid(std::string_view pText);
 /// Stops only what the app has said, never the screen reader's own speech.
 void StopSpeaking();
 /// Turns false by itself even if the speech engine stalls.
@@ -45,6 +48,9 @@ bool IsSpeaking();
 /// A screen has come into use. The focus leaves the screen before and goes into this one, and a screen reader reads
 /// the screen's name before the control that has the focus.
 void EnterScreen(const ObjectRef& pScreen, std::string_view pName);
+/// The screen in use now shows another title, as for a step of its own: a screen reader hears it as the focus next
+/// moves, wherever it goes.
+void NameScreen(std::string_view pName);
 
 /// Moves the focus to a control or label, if a screen reader is enabled. It is the keyboard's focus too.
 void Focus(const ObjectRef& pObject);

@@ -76,7 +76,8 @@ const QList<QPointer<ElementItem>>& Listed() {
 
 /// What an element is read within: the popup in front, or else the screen in use, or else the window itself (null).
 /// The popup in front stands within the screen that it covers, so that a screen reader names the screen first when
-/// a popup greets the focus coming into it.
+/// a popup greets the focus coming into it. What stays from screen to screen, such as the top bar, is read within
+/// the screen in use, so that the screen is named wherever the focus comes into it.
 QObject* ContainerOf(const ElementItem& pElement) {
     ScreenPane* screen = s_Screen->data() && (*s_Screen)->root ? s_Screen->data() : nullptr;
     if (ElementItem* group = Focus::Get().FrontGroup()) {
@@ -84,7 +85,7 @@ QObject* ContainerOf(const ElementItem& pElement) {
             return screen;
         return Focus::Get().IsInFront(pElement) ? group : nullptr;
     }
-    return screen && screen->root->isAncestorOf(&pElement) ? screen : nullptr;
+    return screen;
 }
 
 /// What an element or a screen's pane is read within, or the window (null).
@@ -175,6 +176,15 @@ public:
     QAccessibleInterface* parent() const override {
         QObject* container = ContainerOf(Element());
         return container ? QAccessible::queryAccessibleInterface(container) : WindowInterface();
+    }
+    /// A label tells of the screen or the popup that holds it: a screen reader then reads a popup's description, where
+    /// nothing is read twice, in place of gathering its labels by itself, and reads a screen's labels as it comes to
+    /// them.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation pMatch) const override {
+        QObject* container = ContainerOf(Element());
+        if (!container || Element().IsControl() || IsFrontPopup() || !pMatch.testFlag(QAccessible::Labelled))
+            return {};
+        return {{QAccessible::queryAccessibleInterface(container), QAccessible::Labelled}};
     }
     /// Only the popup in front holds elements.
     int childCount() const override { return IsFrontPopup() ? static_cast<int>(ChildrenOf(object()).size()) : 0; }
@@ -276,7 +286,8 @@ public:
 private:
     bool IsFrontPopup() const { return Focus::Get().FrontGroup() == &Element(); }
 
-    /// A popup is named by its first label, its title, and the other labels are its description: all that it says.
+    /// A popup is named by its first label, its title, and the other labels are its description: all that it says,
+    /// but for what the app has just said itself.
     QString PopupText(QAccessible::Text pKind) const {
         QStringList labels;
         for (QObject* child : ChildrenOf(object()))
@@ -284,9 +295,18 @@ private:
                 labels.append(element->Name());
         if (!Element().spokenName.isEmpty())
             labels.prepend(Element().spokenName);
+        const auto unsaid = [](const QString& pText) {
+            return ScreenReader::HasJustSaid(pText.toStdString()) ? QString() : pText;
+        };
         if (pKind == QAccessible::Name)
-            return labels.value(0);
-        return pKind == QAccessible::Description ? labels.mid(1).join(' ') : QString();
+            return unsaid(labels.value(0));
+        if (pKind != QAccessible::Description)
+            return {};
+        QStringList description;
+        for (const QString& label : labels.mid(1))
+            if (!unsaid(label).isEmpty())
+                description.append(label);
+        return description.join(' ');
     }
 
     QString Value() const {

@@ -1,5 +1,6 @@
 #include "engine/ui/focus.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/per_run.h"
 #include "engine/frame_steps.h"
 #include "engine/input/screen_reader.h"
@@ -188,7 +189,9 @@ void Focus::Select(ElementItem* pElement) {
         }
     }
     if (pElement && _current == pElement) {
-        if (pElement->IsHighlighted())
+        // The keyboard's first highlight leaves the scroll views where they are; each change after it scrolls to the
+        // focus. A screen reader's focus is always scrolled to.
+        if (pElement->IsHighlighted() && (previous || ScreenReader::IsEnabled()))
             Reveal(pElement->Subject());
         Accessibility::NoteFocus(*pElement);
     }
@@ -329,6 +332,7 @@ void Focus::Move(KeyCode pArrow) {
 
 void Focus::EnterScreen(QQuickItem& pRoot) {
     _screen = &pRoot;
+    _frontArrival = Time::SinceStart();
     _displaced.clear();
     const ElementItem* group = FrontGroup();
     if (_current && !pRoot.isAncestorOf(_current) && !(group && group->Subject().isAncestorOf(_current)))
@@ -337,8 +341,10 @@ void Focus::EnterScreen(QQuickItem& pRoot) {
 
 void Focus::NoteModal(ElementItem& pGroup, bool pActive) {
     _modals.removeIf([&](const auto& pEntry) { return !pEntry || pEntry == &pGroup; });
-    if (pActive)
+    if (pActive) {
         _modals.append(&pGroup);
+        _frontArrival = Time::SinceStart();
+    }
 }
 
 void Focus::NoteHidden(const ElementItem& pElement) {
@@ -354,8 +360,18 @@ void Focus::SelectDefault() {
     if (_screen && !FrontGroup() &&
         std::ranges::any_of(stops, [&](const ElementItem* pStop) { return _screen->isAncestorOf(pStop); }))
         std::erase_if(stops, [&](const ElementItem* pStop) { return !_screen->isAncestorOf(pStop); });
-    // A screen reader starts at the top, so that the heading and the question are heard before the answers.
-    auto first = ScreenReader::IsActive() ? stops.end() : std::ranges::find(stops, true, &ElementItem::preferred);
+    // A screen reader starts at the top of a screen, so that the heading and the question are heard before the
+    // answers, but after what the app has just said itself. A popup is read whole as a dialog as the focus comes into
+    // it, so the focus goes on to its main button.
+    const bool fromTop = ScreenReader::IsActive() && !FrontGroup();
+    auto first = std::ranges::find_if(stops, [&](const ElementItem* pStop) {
+        if (fromTop)
+            return pStop->autoSelect && (pStop->IsControl() || !ScreenReader::HasJustSaid(pStop->Name().toStdString()));
+        return pStop->preferred;
+    });
+    if (first == stops.end() && !fromTop)
+        first = std::ranges::find_if(stops,
+                                     [](const ElementItem* pStop) { return pStop->IsControl() && pStop->autoSelect; });
     if (first == stops.end())
         first = std::ranges::find(stops, true, &ElementItem::autoSelect);
     if (first != stops.end())

@@ -39,6 +39,8 @@ public:
     QQuickItem* Screen() const { return _screen; }
     /// The modal group that is in front, if any.
     ElementItem* FrontGroup() const;
+    /// When the screen in use or the modal group in front came, on the app's clock.
+    double FrontArrival() const { return _frontArrival; }
 
     void NoteModal(ElementItem& pGroup, bool pActive);
     void NoteHidden(const ElementItem& pElement);
@@ -59,6 +61,7 @@ private:
     QPointer<QQuickItem> _screen;
     bool _keyboardMode = false;
     std::vector<Lifetime> _players;
+    double _frontArrival = 0;
 };
 
 } // namespace Quillon

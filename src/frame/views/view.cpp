@@ -78,7 +78,7 @@ void View::ExitStasis(ViewTokenPtr pToken) {
 }
 
 void View::NameScreen(std::string_view pName) {
-    ScreenReader::EnterScreen(Object(), pName);
+    ScreenReader::NameScreen(pName);
 }
 
 } // namespace Quillon::Kinetra

@@ -16,21 +16,30 @@ struct AccessibilityHighlightControl {
     static SceneObject* CurrentlySelectedSceneObject() { return UsingKeyboard() ? Selection::Current() : nullptr; }
 };
 
-/// Goes on a dropdown.
+/// Goes on a dropdown, and follows its list: open or closed, and whether it opens upward. The kit's dropdown draws
+/// its own open look, with the arrow towards its list, and lifts its list above everything.
 class DropdownFocusHelper final : public Component {
 public:
     /// Its list has opened, and no screen reader is active.
     Event<> DroppedDown;
 
+    bool IsDroppedDown() const { return _droppedDown; }
+    /// The open list lies above the dropdown, where there is more room.
+    bool OpensUpward() const { return _droppedDown && _opensUpward.Get(); }
+
 private:
-    void OnCreated() override {
-        _dropdown->OnOpened.Add(*this, [this] {
-            if (!ScreenReader::IsActive())
-                DroppedDown();
-        });
+    // After the frame's updates, as the list opened or closed in them.
+    void OnLateUpdate(float) override {
+        if (_dropdown->IsOpen() == _droppedDown)
+            return;
+        _droppedDown = !_droppedDown;
+        if (_droppedDown && !ScreenReader::IsActive())
+            DroppedDown();
     }
 
     Bound<Dropdown> _dropdown{this, ""};
+    Property<bool> _opensUpward{this, "opensUpward"};
+    bool _droppedDown = false;
 };
 
 } // namespace Quillon::Kinetra

@@ -62,12 +62,10 @@ void ViewAchievements::BuildPages() {
 }
 
 void ViewAchievements::MoveToPage(int pIndex) {
-    if (pIndex < 0 || pIndex >= std::ssize(_pages) || pIndex == _currentPageIndex)
+    if (_turning || pIndex < 0 || pIndex >= std::ssize(_pages) || pIndex == _currentPageIndex)
         return;
-    _prevButton->SetActive(false);
-    _nextButton->SetActive(false);
-    // While the arrows are away, the keyboard must not wander to Back, where a second press would land.
-    _pageRoot->SetModal(true);
+    // The arrows stay while the page comes in, pressing nothing, so that the focus stays on the one pressed.
+    _turning = true;
     _pages[_currentPageIndex]->ResetAnimation();
     _currentPageIndex = pIndex;
     _litIndicator = -1;
@@ -76,14 +74,11 @@ void ViewAchievements::MoveToPage(int pIndex) {
 }
 
 void ViewAchievements::OnPageChanged() {
-    _pageRoot->SetModal(false);
+    _turning = false;
     _litIndicator = _currentPageIndex;
     ShowArrows();
     ScreenReader::Say(fmt::format("Page {0} of {1}", _currentPageIndex + 1, _pages.size()));
-    if (ScreenReader::IsEnabled())
-        ScreenReader::Focus(_pages[_currentPageIndex]->FirstItem());
-    else
-        (_nextButton->Object().ActiveSelf() ? _nextButton : _prevButton)->Select();
+    (_nextButton->Object().ActiveSelf() ? _nextButton : _prevButton)->Select();
 }
 
 void ViewAchievements::ShowArrows() {

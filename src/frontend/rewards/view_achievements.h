@@ -43,6 +43,8 @@ class ViewAchievements final : public ViewOf<ViewAchievementsMediator> {
 
     std::vector<Handle<PageAnimationHandler>> _pages;
     int _currentPageIndex = 0;
+    /// A page is coming in, and the arrows wait for it.
+    bool _turning = false;
 };
 
 } // namespace Quillon::Kinetra

@@ -88,6 +88,8 @@ void PopupFtux::OnScreenFadeout() {
     _buttonOverlay->Select();
     // After the name of the screen that it shows the way around.
     ScreenReader::Say(lines[_currentScreen], ScreenReader::Manner::Queue);
+    if (lines.size() > 1)
+        ScreenReader::Say(fmt::format("Page {} of {}", _currentScreen + 1, lines.size()), ScreenReader::Manner::Queue);
 }
 
 void PopupFtux::Finish() {

@@ -43,7 +43,7 @@ void ViewTeacherQuickplay::OnEnterUse() {
     Wire(_playButton, "Play", [this] { GoToGroupQuickplayView(_selectedCode); });
     Wire(_saveGroupButton, "Save", [this] { OnSaveGroupPressed(); });
     Wire(_deleteGroupButton, "Delete", [this] { OnDeleteGroupPressed(); });
-    _groupSchoolLevelDropdown->OnOpened.Add(Use(), [this] { SetLevelSelectionToErrorState(false); });
+    _groupSchoolLevelDropdownHelper->DroppedDown.Add(Use(), [this] { SetLevelSelectionToErrorState(false); });
     _groupSchoolLevelDropdown->OnValueChanged.Add(
         Use(), [this](int pValue) { SetLevelSelectionToErrorState(static_cast<Level>(pValue) == Level::Undefined); });
     SetToSelectGroupState();

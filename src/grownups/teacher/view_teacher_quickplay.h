@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/views/view.h"
+#include "frame/widgets/accessibility.h"
 #include "frame/widgets/loading_spinner.h"
 #include "grownups/teacher/group_row.h"
 
@@ -54,6 +55,7 @@ private:
     Bound<InputField> _groupNameInputField{this, "groupNameInputField"};
     Bound<Label> _teacherLinkCodeText{this, "teacherLinkCodeText"};
     Bound<Dropdown> _groupSchoolLevelDropdown{this, "groupSchoolLevelDropdown"};
+    Bound<DropdownFocusHelper> _groupSchoolLevelDropdownHelper{this, "groupSchoolLevelDropdown"};
     Bound<Label> _selectGroupLevelErrorText{this, "selectGroupLevelErrorText"};
     Bound<Label> _saveErrorText{this, "saveErrorText"};
     Bound<Button> _deleteGroupButton{this, "deleteGroupButton"};
