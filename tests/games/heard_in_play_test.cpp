@@ -144,6 +144,23 @@ TEST(HeardInPlay, AWarningLeftUnansweredAcrossAPauseIsGivenAgainAndCostsNoLife) 
     app.AdvanceUntil([&] { return lives < 3; });
 }
 
+TEST(HeardInPlay, AJumpIsSaidAsTheFootballComesWhateverTheThrowsHadStillToSay) {
+    App app({.users = {Sample::NewPlayer()}}, {.hand = Hand::ScreenReader, .screenReaderPauses = false});
+    Catch& game = OpenCatch(app, Constants::CHALLENGE_DIFFICULTY);
+    app.AdvanceUntil([&] { return game.CurState() == State::Running; });
+    game.LaunchItem(ItemType::Football, ThrowSchedule::MIDDLE_LANE);
+    const Handle football = game.Items().back();
+    constexpr float ALERT_SECONDS = CatchItem::ALERT_TIMING * CatchItem::THROW_DURATION;
+    app.AdvanceUntil([&] { return football->SecondsInFlight() > ALERT_SECONDS - 0.05f; });
+    game.LaunchItem(ItemType::Balloon, ThrowSchedule::MIDDLE_LANE);
+    game.LaunchItem(ItemType::Coin, ThrowSchedule::MIDDLE_LANE);
+    app.AdvanceUntil([&] { return football->HasAlerted(); }, 1);
+    EXPECT_EQ(app.spoken.back(), Constants::CALLOUT_CATCH_JUMP);
+    // What comes next waits for it.
+    game.LaunchItem(ItemType::Balloon, ThrowSchedule::MIDDLE_LANE);
+    EXPECT_EQ(app.spoken.back(), Constants::CALLOUT_CATCH_JUMP);
+}
+
 TEST(HeardInPlay, APauseDropsWhatTheGameHadStillToSayAndSaysSoAtOnce) {
     App app({.users = {Sample::NewPlayer()}}, {.hand = Hand::ScreenReader, .screenReaderPauses = false});
     Catch& game = OpenCatch(app, Constants::CHALLENGE_DIFFICULTY);
