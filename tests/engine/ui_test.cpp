@@ -155,6 +155,19 @@ TEST(Controls, KeysMoveTheFocusAndAreUsedOnce) {
     EXPECT_THAT(passedOn, ElementsAre(KeyCode::Escape));
 }
 
+TEST(Controls, LeavingAFieldThatTakesAwayTheNextStopGoesOnFromTheFieldNotFromTheTop) {
+    Driver driver({.width = 720, .height = 1280, .hand = Hand::ScreenReader});
+    Sheet& sheet = MakeSheet();
+    driver.TabTo("School level");
+    driver.Key(KeyCode::Tab);
+    const QString afterLevel = Focus::Get().Current()->Name();
+    // Checking the text as the field is left hides the stop that Tab goes to.
+    sheet.nickname->OnEndEdit.Add(sheet, [&](const std::string&) { sheet.level->Object().SetActive(false); });
+    driver.Fill("Nickname", "Zoë");
+    driver.Key(KeyCode::Tab);
+    EXPECT_EQ(Focus::Get().Current()->Name(), afterLevel);
+}
+
 TEST(Controls, AGameInPlayHasTheArrowsAndSpaceWhileTabReturnAndEscapeWorkOn) {
     for (const Hand hand : {Hand::Keyboard, Hand::ScreenReader}) {
         SCOPED_TRACE(static_cast<int>(hand));
