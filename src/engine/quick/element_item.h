@@ -44,7 +44,7 @@ public:
     /// An Area only takes the pointer.
     /// A List is a group whose controls are its entries, such as a dropdown's open list, named by its spokenName.
     /// A Chart is read as its name, and the keyboard can rest on it to bring it into view, but it presses nothing.
-    enum Role { Area, Label, Group, List, Button, Toggle, Choice, Field, Dropdown, Slider, Chart };
+    enum Role { Area, Label, Group, Button, Toggle, Choice, Field, Dropdown, Slider, List, Chart };
     Q_ENUM(Role)
 
     explicit ElementItem(QQuickItem* pParent = nullptr);
@@ -62,7 +62,7 @@ public:
     bool IsSelected() const;
     bool IsHighlighted() const;
 
-    bool IsControl() const { return _role >= Button; }
+    bool IsControl() const { return _role >= Button && _role != List; }
     /// The item that it speaks for.
     QQuickItem& Subject() const;
     QString Name() const;
