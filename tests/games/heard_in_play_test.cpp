@@ -136,10 +136,14 @@ TEST(HeardInPlay, AWarningLeftUnansweredAcrossAPauseIsGivenAgainAndCostsNoLife) 
     game.OnLifeChanged.Add(game, [&](int pLives) { lives = pLives; });
     game.LaunchItem(ItemType::Football, ThrowSchedule::MIDDLE_LANE);
     const Handle football = game.Items().back();
+    app.Advance(0.5f);
+    // The next is to be jumped for while the game still says that it goes on, too soon to be answered.
+    game.LaunchItem(ItemType::Football, ThrowSchedule::MIDDLE_LANE);
+    const Handle next = game.Items().back();
     app.AdvanceUntil([&] { return football->HasAlerted(); });
     since = pauseAndGoOn();
     EXPECT_THAT(ThreeSaidSince(app, since), testing::ElementsAre("Close Button Pressed", "Game Unpaused", "Jump"));
-    app.AdvanceUntil([&] { return !football; });
+    app.AdvanceUntil([&] { return !football && !next; });
     EXPECT_EQ(lives, 3);
     app.AdvanceUntil([&] { return lives < 3; });
 }
