@@ -119,6 +119,7 @@ TEST(ParentAloud, AButtonIsHeardPressedByTheWordsThatItShows) {
         EXPECT_THAT(app.spoken, Contains(fmt::format("{} Button Pressed", pShown)));
     };
     pressed("Player 1", "Charts", ViewName::ViewFitnessCharts);
+    EXPECT_EQ(ScreenName(), "Fitness charts of " + app.Profiles().at(0)->Nickname);
     pressed("Player 1", "Edit plan", ViewName::ViewParentActivityPlan);
     pressed("Player 2", "Create a plan", ViewName::ViewParentActivityPlan);
 
