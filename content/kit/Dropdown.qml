@@ -58,6 +58,7 @@ Pressable {
         parent: Display.canvas
         visible: root.open
         owner: root
+        ownerName: root.spokenName
         options: root.options
         value: root.value
         onDismissed: root.open = false

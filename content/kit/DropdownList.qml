@@ -7,6 +7,8 @@ TouchArea {
     id: root
 
     required property Item owner
+    // What the owner is called, which names the list too.
+    required property string ownerName
     required property var options
     required property int value
     readonly property point origin: visible && width > 0 ? owner.mapToItem(Display.canvas, 0, 0) : Qt.point(0, 0)
@@ -21,7 +23,10 @@ TouchArea {
     z: 1
     onClicked: dismissed()
 
+    // Read as a list named as its dropdown, whose entries say their place in it.
     Group {
+        role: Element.List
+        spokenName: root.ownerName
         modal: true
         cancellable: true
         onCancelled: root.dismissed()

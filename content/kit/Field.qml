@@ -43,6 +43,7 @@ T.TextField {
     onAccepted: element.submitted()
     onActiveFocusChanged: if (activeFocus) element.select()
     onCursorPositionChanged: element.caretMoved()
+    onSelectedTextChanged: element.caretMoved()
     // The element below speaks for the field, caret and all.
     Accessible.ignored: true
 
@@ -89,10 +90,12 @@ T.TextField {
     Element {
         id: element
         role: Element.Field
-        spokenName: root.error && root.errorText ? root.spokenName + ". " + root.errorText : root.spokenName
+        spokenName: root.spokenName
         spokenValue: root.text
-        // A hint that the name leaves out, such as the digits a passcode takes.
-        spokenDescription: root.placeholderText !== root.spokenName ? root.placeholderText : ""
+        // A refused text's message, or else a hint that the name leaves out, such as the digits a passcode takes.
+        spokenDescription: root.error && root.errorText ? root.errorText
+                         : root.placeholderText !== root.spokenName ? root.placeholderText : ""
+        invalid: root.error
         secret: root.secret
     }
 }

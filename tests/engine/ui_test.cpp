@@ -3,6 +3,7 @@
 #include "engine/quick/element_item.h"
 #include "engine/quick/host.h"
 #include "engine/quick/sprites.h"
+#include "engine/ui/focus.h"
 #include "engine/ui/widgets.h"
 #include "support/driver.h"
 #include "support/standin_speech.h"
@@ -154,6 +155,19 @@ TEST(Controls, KeysMoveTheFocusAndAreUsedOnce) {
     EXPECT_THAT(passedOn, ElementsAre(KeyCode::Escape));
 }
 
+TEST(Controls, LeavingAFieldThatTakesAwayTheNextStopGoesOnFromTheFieldNotFromTheTop) {
+    Driver driver({.width = 720, .height = 1280, .hand = Hand::ScreenReader});
+    Sheet& sheet = MakeSheet();
+    driver.TabTo("School level");
+    driver.Key(KeyCode::Tab);
+    const QString afterLevel = Focus::Get().Current()->Name();
+    // Checking the text as the field is left hides the stop that Tab goes to.
+    sheet.nickname->OnEndEdit.Add(sheet, [&](const std::string&) { sheet.level->Object().SetActive(false); });
+    driver.Fill("Nickname", "Zoë");
+    driver.Key(KeyCode::Tab);
+    EXPECT_EQ(Focus::Get().Current()->Name(), afterLevel);
+}
+
 TEST(Controls, AGameInPlayHasTheArrowsAndSpaceWhileTabReturnAndEscapeWorkOn) {
     for (const Hand hand : {Hand::Keyboard, Hand::ScreenReader}) {
         SCOPED_TRACE(static_cast<int>(hand));
@@ -224,23 +238,68 @@ TEST(Accessibility, AFieldTellsOfItsOwnCaretAndItsHintDescribesIt) {
     driver.Key(KeyCode::LeftArrow);
     EXPECT_THAT(carets, ElementsAre(2, 1));
     EXPECT_EQ(spoken->textInterface()->text(0, 3), "Mia");
-    EXPECT_EQ(driver.Find("Passcode")->description, "4 to 8 digits");
+    // A field that refused its text says why after its own name; one that holds no error gives its hint.
+    EXPECT_EQ(driver.Find("Passcode")->description, "That is not the passcode.");
+    sheet.nickname->ShowError("Too short.");
+    EXPECT_EQ(spoken->text(QAccessible::Name), "Nickname");
+    EXPECT_EQ(spoken->text(QAccessible::Description), "Too short.");
+    EXPECT_EQ(driver.Find("Nickname")->description, "Too short.");
+    sheet.nickname->ClearError();
     EXPECT_EQ(driver.Find("Nickname")->description, "");
+    // Up and Down stay in the field.
+    driver.Key(KeyCode::DownArrow);
+    driver.Key(KeyCode::UpArrow);
+    EXPECT_TRUE(sheet.nickname->IsSelected());
+}
+
+TEST(Accessibility, ADropdownIsNamedOnceAndItsOpenListIsAListOfPlacedEntriesNamedAsItIs) {
+    Driver driver({.width = 720, .height = 1280, .hand = Hand::ScreenReader});
+    Sheet& sheet = MakeSheet();
+    sheet.level->SetValue(1);
+    QAccessibleInterface* level = QAccessible::queryAccessibleInterface(&sheet.level->Element());
+    EXPECT_EQ(level->role(), QAccessible::ComboBox);
+    EXPECT_EQ(level->text(QAccessible::Name), "School level");
+    EXPECT_EQ(level->textInterface()->text(0, level->textInterface()->characterCount()), "Middle");
+
+    driver.Press("School level");
+    driver.Step();
+    ElementItem* front = Focus::Get().FrontGroup();
+    ASSERT_TRUE(front);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(front);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->text(QAccessible::Name), "School level");
+    ASSERT_EQ(list->childCount(), 3);
+    EXPECT_EQ(list->child(2)->role(), QAccessible::ListItem);
+    EXPECT_TRUE(list->child(1)->state().selected);
+    driver.Key(KeyCode::End);
+    EXPECT_TRUE(driver.Find("High")->focused);
+    driver.Key(KeyCode::Home);
+    EXPECT_TRUE(driver.Find("Elementary")->focused);
+}
+
+TEST(Accessibility, WhatCanBeChosenIsACheckBoxOrARadioButtonThatTellsItsState) {
+    Driver driver({.hand = Hand::ScreenReader});
+    Sheet& sheet = MakeSheet();
+    QAccessibleInterface* stop = QAccessible::queryAccessibleInterface(&sheet.stop->Element());
+    EXPECT_EQ(stop->role(), QAccessible::Button);
+    sheet.stop->SetChecked(false);
+    EXPECT_EQ(stop->role(), QAccessible::CheckBox);
+    EXPECT_TRUE(stop->state().checkable);
+    sheet.stop->SetChecked(true);
+    EXPECT_TRUE(stop->state().checked);
+    const auto readable = Focus::Get().Readable();
+    const auto choice = std::ranges::find(readable, QString("5 min"), &ElementItem::Name);
+    ASSERT_NE(choice, readable.end());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(*choice)->role(), QAccessible::RadioButton);
 }
 
 std::vector<QString>* s_Focused = nullptr;
 
 TEST(AccessibilityOnDisplay, AFocusIsToldOnceTheAppAnswersAgainAndNotForAScreenThatHasBegunToLeave) {
-    // The toolkit takes part once the session's accessibility bus is there.
     if (!QDBusConnection::sessionBus().isConnected())
         GTEST_SKIP() << "The toolkit's accessibility needs a session's bus.";
-    QDBusConnection::sessionBus().interface()->startService("org.a11y.Bus");
     Driver driver({.hand = Hand::ScreenReader});
-    for (QDeadlineTimer limit(5000); !QAccessible::isActive() && !limit.hasExpired();) {
-        QThread::msleep(10);
-        driver.Step();
-    }
-    if (!QAccessible::isActive())
+    if (!JoinAccessibilityBus(driver))
         GTEST_SKIP() << "The toolkit's accessibility needs a display and a session's accessibility bus.";
     Sheet& sheet = MakeSheet();
     std::vector<QString> focused;
@@ -272,6 +331,41 @@ TEST(AccessibilityOnDisplay, AFocusIsToldOnceTheAppAnswersAgainAndNotForAScreenT
     sheet.Object().SetInteractable(false);
     driver.Advance(1);
     EXPECT_THAT(focused, ElementsAre("Stop", "Play"));
+    QAccessible::installUpdateHandler(previous);
+}
+
+std::vector<std::string>* s_Edits = nullptr;
+
+TEST(AccessibilityOnDisplay, AFieldTellsWhatWasDeletedWhatWasTypedAndWhatIsSelected) {
+    Driver driver({.hand = Hand::ScreenReader});
+    if (!JoinAccessibilityBus(driver))
+        GTEST_SKIP() << "The toolkit's accessibility needs a display and a session's accessibility bus.";
+    Sheet& sheet = MakeSheet();
+    driver.Fill("Nickname", "Mia Jones");
+    std::vector<std::string> edits;
+    s_Edits = &edits;
+    const auto previous = QAccessible::installUpdateHandler([](QAccessibleEvent* pEvent) {
+        if (pEvent->type() == QAccessible::TextRemoved)
+            s_Edits->push_back("-" + static_cast<QAccessibleTextRemoveEvent*>(pEvent)->textRemoved().toStdString());
+        else if (pEvent->type() == QAccessible::TextInserted)
+            s_Edits->push_back("+" + static_cast<QAccessibleTextInsertEvent*>(pEvent)->textInserted().toStdString());
+        else if (auto* selection = dynamic_cast<QAccessibleTextSelectionEvent*>(pEvent);
+                 selection && selection->selectionEnd() > selection->selectionStart())
+            s_Edits->push_back(fmt::format("[{}, {})", selection->selectionStart(), selection->selectionEnd()));
+    });
+    // Deleting within the text tells what went, not the rest of the field.
+    for (int left = 0; left < 3; ++left)
+        driver.Key(KeyCode::LeftArrow);
+    driver.Key(KeyCode::Backspace);
+    QQuickItem& field = sheet.nickname->Element().Subject();
+    QMetaObject::invokeMethod(&field, "selectAll");
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&sheet.nickname->Element());
+    EXPECT_EQ(spoken->textInterface()->selectionCount(), 1);
+    // What is typed into a field that the app emptied unseen is told as typed.
+    sheet.stop->Select();
+    sheet.nickname->SetText("");
+    driver.Fill("Nickname", "Z");
+    EXPECT_THAT(edits, ElementsAre("-o", "[0, 8)", "+Z"));
     QAccessible::installUpdateHandler(previous);
 }
 

@@ -1,9 +1,12 @@
 #include "probes.h"
 
+#include "engine/quick/element_item.h"
 #include "frame/widgets/accessibility.h"
 #include "frame/widgets/layout_widgets.h"
 #include "frame/widgets/loading_spinner.h"
 #include "frame/widgets/paged_tile_selector.h"
+
+#include <QAccessible>
 
 namespace Quillon::Kinetra {
 
@@ -111,6 +114,21 @@ TEST_F(Widgets, ADropdownsHelperFollowsItsListAndTellsWhenItOpens) {
         EXPECT_EQ(drops, 1);
         helper.Object().Parent()->DestroyImmediate();
     }
+}
+
+TEST_F(Widgets, AChartIsReadAsAChartThatTheKeyboardReachesAndNothingPresses) {
+    auto& chart = Make(R"(Item { anchors.fill: parent
+        Pressable { objectName: "chart"; role: Element.Chart; spokenName: "Push-ups: 12 on 30 December" } })")
+                      .FindDeepChild("chart")
+                      ->GetOrAddComponent<Button>();
+    int presses = 0;
+    chart.OnClick.Add(chart, [&] { ++presses; });
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&chart.Element());
+    EXPECT_EQ(read->role(), QAccessible::Chart);
+    EXPECT_FALSE(read->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    app.TabTo("Push-ups: 12 on 30 December");
+    app.Key(KeyCode::Return);
+    EXPECT_EQ(presses, 0);
 }
 
 TEST_F(Widgets, TheSpinnerKeepsBlockingWhenItReturnsDuringItsFade) {

@@ -168,6 +168,10 @@ TEST(Gallery, GrownupsTeacher) {
     app.Press("Okay");
     app.Open(PopupName::PopupCreateGroupFailed);
     Shoot(app, "PopupCreateGroupFailed");
+    app.Press("Okay");
+    Mediator::RequestPopup(PopupName::PopupCreateGroupFailed, {}, false);
+    app.WaitForPopup(PopupName::PopupCreateGroupFailed);
+    Shoot(app, "PopupCreateGroupFailed-noservice");
 }
 
 TEST(Gallery, GrownupsQuickplay) {
@@ -186,6 +190,10 @@ TEST(Gallery, GrownupsQuickplay) {
     app.Press("Add another address");
     app.Advance(1);
     Shoot(app, "ViewEmailResults");
+    app.urlsOpen = false;
+    app.Press("Submit");
+    app.Advance(1);
+    Shoot(app, "ViewEmailResults-nomail");
     app.Open(PopupName::PopupPostQuickplayTeacherLink);
     Shoot(app, "PopupPostQuickplayTeacherLink");
 }

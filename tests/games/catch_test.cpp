@@ -1,6 +1,10 @@
 #include "support/scripted_catcher.h"
 #include "support/standin_speech.h"
 
+#include "engine/core/clock.h"
+
+#include <ranges>
+
 namespace Quillon::Kinetra {
 namespace {
 
@@ -117,9 +121,15 @@ TEST(CatchWithTheScreenReader, BothCalloutsOfOneThrowAreHeardAndNoOtherProgramIs
     app.AdvanceUntil([&] { return game.CurState() == BaseGame::State::Running; });
     app.Advance(2);
     const auto before = static_cast<std::ptrdiff_t>(speech.heard.size());
+    const double thrown = Time::SinceStart();
     game.LaunchItem(ItemType::Balloon, 0);
     game.LaunchItem(ItemType::Coin, 1);
     app.AdvanceUntil([&] { return std::ranges::count(speech.heard, "SAY Coin Tossed") > 0; }, 5);
+    // Both as cues, the second as soon as the first has been said.
+    for (const auto& phrase : speech.phrases | std::views::drop(speech.phrases.size() - 2)) {
+        EXPECT_EQ(phrase.priority, "IMPORTANT") << phrase.text;
+        EXPECT_LT(phrase.time - thrown, 0.3) << phrase.text;
+    }
     const std::vector<std::string> throwing(speech.heard.begin() + before, speech.heard.end());
     EXPECT_THAT(throwing, testing::IsSupersetOf({"SAY Water Balloon Tossed", "SAY Coin Tossed"}));
     EXPECT_LT(std::ranges::find(throwing, "SAY Water Balloon Tossed"), std::ranges::find(throwing, "SAY Coin Tossed"));

@@ -136,12 +136,33 @@ TEST(HeardInPlay, AWarningLeftUnansweredAcrossAPauseIsGivenAgainAndCostsNoLife) 
     game.OnLifeChanged.Add(game, [&](int pLives) { lives = pLives; });
     game.LaunchItem(ItemType::Football, ThrowSchedule::MIDDLE_LANE);
     const Handle football = game.Items().back();
+    app.Advance(0.5f);
+    // The next is to be jumped for while the game still says that it goes on, too soon to be answered.
+    game.LaunchItem(ItemType::Football, ThrowSchedule::MIDDLE_LANE);
+    const Handle next = game.Items().back();
     app.AdvanceUntil([&] { return football->HasAlerted(); });
     since = pauseAndGoOn();
     EXPECT_THAT(ThreeSaidSince(app, since), testing::ElementsAre("Close Button Pressed", "Game Unpaused", "Jump"));
-    app.AdvanceUntil([&] { return !football; });
+    app.AdvanceUntil([&] { return !football && !next; });
     EXPECT_EQ(lives, 3);
     app.AdvanceUntil([&] { return lives < 3; });
+}
+
+TEST(HeardInPlay, AJumpIsSaidAsTheFootballComesWhateverTheThrowsHadStillToSay) {
+    App app({.users = {Sample::NewPlayer()}}, {.hand = Hand::ScreenReader, .screenReaderPauses = false});
+    Catch& game = OpenCatch(app, Constants::CHALLENGE_DIFFICULTY);
+    app.AdvanceUntil([&] { return game.CurState() == State::Running; });
+    game.LaunchItem(ItemType::Football, ThrowSchedule::MIDDLE_LANE);
+    const Handle football = game.Items().back();
+    constexpr float ALERT_SECONDS = CatchItem::ALERT_TIMING * CatchItem::THROW_DURATION;
+    app.AdvanceUntil([&] { return football->SecondsInFlight() > ALERT_SECONDS - 0.05f; });
+    game.LaunchItem(ItemType::Balloon, ThrowSchedule::MIDDLE_LANE);
+    game.LaunchItem(ItemType::Coin, ThrowSchedule::MIDDLE_LANE);
+    app.AdvanceUntil([&] { return football->HasAlerted(); }, 1);
+    EXPECT_EQ(app.spoken.back(), Constants::CALLOUT_CATCH_JUMP);
+    // What comes next waits for it.
+    game.LaunchItem(ItemType::Balloon, ThrowSchedule::MIDDLE_LANE);
+    EXPECT_EQ(app.spoken.back(), Constants::CALLOUT_CATCH_JUMP);
 }
 
 TEST(HeardInPlay, APauseDropsWhatTheGameHadStillToSayAndSaysSoAtOnce) {

@@ -51,7 +51,9 @@ TEST_F(GroupSessionAloud, TheTeachersScreensAreNamedByTheirTitlesAndASaveIsHeard
     EXPECT_THAT(app.spoken, Contains("ROOM 12 ROCKETS Button Pressed"));
     EXPECT_TRUE(app.Find("ROOM 12 ROCKETS")->checked);
 
+    app.Advance(3);
     app.Press("Edit ROOM 12 ROCKETS");
+    EXPECT_THAT(app.spoken, Contains("Edit ROOM 12 ROCKETS Button Pressed"));
     EXPECT_EQ(ScreenName(), "Edit Group");
     app.Fill("Group name", "Class 3b");
     app.Press("Save");
@@ -105,12 +107,35 @@ TEST_F(GroupSessionAloud, TheEndIsReadWholeAndAMailProgramThatCannotOpenKeepsThe
     EXPECT_EQ(app.openedUrls.size(), 2u);
 }
 
+TEST(ParentAloud, AButtonIsHeardPressedByTheWordsThatItShows) {
+    App app({.users = {Sample::FullPlayer(0, App::StartTime()), Sample::NewPlayer(1)},
+             .parent = Sample::Parent(App::StartTime())},
+            {.hand = Hand::ScreenReader});
+    const auto pressed = [&](std::string_view pPlayer, std::string_view pShown, ViewName pLeadsTo) {
+        app.Open(ViewName::ViewParentDashboard);
+        app.Press(pPlayer);
+        app.Press(pShown);
+        app.WaitForView(pLeadsTo);
+        EXPECT_THAT(app.spoken, Contains(fmt::format("{} Button Pressed", pShown)));
+    };
+    pressed("Player 1", "Charts", ViewName::ViewFitnessCharts);
+    EXPECT_EQ(ScreenName(), "Fitness charts of " + app.Profiles().at(0)->Nickname);
+    pressed("Player 1", "Edit plan", ViewName::ViewParentActivityPlan);
+    pressed("Player 2", "Create a plan", ViewName::ViewParentActivityPlan);
+
+    app.Open(PopupName::PopupParentPasscode);
+    app.Press("Forgot it?");
+    app.WaitForPopup(PopupName::PopupParentForgotPasscode);
+    EXPECT_THAT(app.spoken, Contains("Forgot it? Button Pressed"));
+}
+
 TEST(TeacherAloud, ANewGroupsCodeIsSpeltOut) {
     StandinService service;
     App app({.users = {Sample::NewPlayer()}}, {.hand = Hand::ScreenReader, .settings = service.AppSettings()});
     app.Open(ViewName::ViewTeacherQuickplay);
     app.Press("New group");
     app.WaitFor("Edit Group");
+    EXPECT_THAT(app.spoken, Contains("New group Button Pressed"));
     const std::string code = app.Find("Group name")->value.substr(std::string_view("New Group - ").size());
     EXPECT_THAT(app.spoken, Contains("Group created. Its link code is " + SpellCode(code)));
 }

@@ -155,6 +155,10 @@ TEST(Registration, SaysEachRefusalOnRegisterAndThatItIsDone) {
                                       {"Passcode", "2468"},
                                       {"Confirm passcode", "2468"}})
         app.Fill(field, text);
+    // Passing through the emptied field leaves it holding what was refused.
+    app.TabTo("ZIP code");
+    app.Key(KeyCode::Tab);
+    EXPECT_TRUE(app.Find("Please enter a valid ZIP code"));
     app.spoken.clear();
     app.Press("Register");
     EXPECT_THAT(app.spoken, testing::Contains("Please enter a valid ZIP code"));

@@ -189,14 +189,15 @@ TEST_F(Profiles, AFailedImportSaysSoAndChangesNothing) {
     app.Press("Transfer data");
     app.Press("Import data");
     app.Press("Import");
-    EXPECT_FALSE(app.Find("Transfer code. That code could not be imported, and nothing was changed."));
+    // The field carries its refusal as its description, which is read after its name.
+    EXPECT_EQ(app.Find("Transfer code")->description, "Paste the transfer code");
     for (const char* bad : {"7E7B7D", "not a code", "7E"}) {
         SCOPED_TRACE(bad);
         app.Fill("Transfer code", bad);
         app.Press("Import");
         EXPECT_EQ(app.TopPopup(), PopupName::PopupTransferData);
-        EXPECT_TRUE(app.Find("Transfer code. That code could not be imported, and nothing was changed. Copy all of it "
-                             "and try again."));
+        EXPECT_EQ(app.Find("Transfer code")->description,
+                  "That code could not be imported, and nothing was changed. Copy all of it and try again.");
     }
     EXPECT_EQ(app.Stored().users.size(), before.users.size());
     EXPECT_EQ(app.Stored().users.at(0)->Nickname, before.users.at(0)->Nickname);

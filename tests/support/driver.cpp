@@ -10,6 +10,9 @@
 #include "engine/ui/focus.h"
 
 #include <QAccessible>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QThread>
 
@@ -120,6 +123,17 @@ void Driver::Restart() {
         QCoreApplication::processEvents();
     Audio::OnPlayed().Add(_scope, [this](const std::string& pClip) { played.push_back(pClip); });
     OnStarted();
+}
+
+bool JoinAccessibilityBus(Driver& pDriver) {
+    if (!QDBusConnection::sessionBus().isConnected())
+        return false;
+    QDBusConnection::sessionBus().interface()->startService("org.a11y.Bus");
+    for (QDeadlineTimer limit(5000); !QAccessible::isActive() && !limit.hasExpired();) {
+        QThread::msleep(10);
+        pDriver.Step();
+    }
+    return QAccessible::isActive();
 }
 
 void Driver::Speak(const std::string& pText, ScreenReader::Voice pVoice) {
@@ -284,11 +298,18 @@ void Driver::Type(std::string_view pText) {
 
 void Driver::SetKey(KeyCode pKey, bool pDown, bool pShift) {
     static const std::map<KeyCode, Qt::Key> KEYS{
-        {KeyCode::Backspace, Qt::Key_Backspace}, {KeyCode::Tab, Qt::Key_Tab},
-        {KeyCode::Return, Qt::Key_Return},       {KeyCode::Escape, Qt::Key_Escape},
-        {KeyCode::Space, Qt::Key_Space},         {KeyCode::UpArrow, Qt::Key_Up},
-        {KeyCode::DownArrow, Qt::Key_Down},      {KeyCode::RightArrow, Qt::Key_Right},
-        {KeyCode::LeftArrow, Qt::Key_Left},      {KeyCode::Other, Qt::Key_F5},
+        {KeyCode::Backspace, Qt::Key_Backspace},
+        {KeyCode::Tab, Qt::Key_Tab},
+        {KeyCode::Return, Qt::Key_Return},
+        {KeyCode::Escape, Qt::Key_Escape},
+        {KeyCode::Space, Qt::Key_Space},
+        {KeyCode::UpArrow, Qt::Key_Up},
+        {KeyCode::DownArrow, Qt::Key_Down},
+        {KeyCode::RightArrow, Qt::Key_Right},
+        {KeyCode::LeftArrow, Qt::Key_Left},
+        {KeyCode::Home, Qt::Key_Home},
+        {KeyCode::End, Qt::Key_End},
+        {KeyCode::Other, Qt::Key_F5},
     };
     SendKey(pDown, KEYS.at(pKey), pShift ? Qt::ShiftModifier : Qt::NoModifier, pKey == KeyCode::Space ? " " : "");
 }

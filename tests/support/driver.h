@@ -156,4 +156,8 @@ private:
     std::unique_ptr<SpeechService> _speech;
 };
 
+/// Lets the toolkit's accessibility take part through the session's accessibility bus, as a screen reader would have
+/// it: false where there is no bus or no display.
+bool JoinAccessibilityBus(Driver& pDriver);
+
 } // namespace Quillon

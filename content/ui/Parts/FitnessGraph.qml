@@ -7,6 +7,9 @@ import Kinetra.Kit
 Pressable {
     id: root
 
+    // Read as a chart, which Return does not press.
+    role: Element.Chart
+
     property int entryCount
     property color color: Theme.sky
 

@@ -7,7 +7,7 @@
 namespace Quillon {
 
 QUILLON_ENUM(KeyCode, None = 0, Backspace = 8, Tab = 9, Return = 13, Escape = 27, Space = 32, UpArrow = 273, DownArrow,
-             RightArrow, LeftArrow, Other);
+             RightArrow, LeftArrow, Home, End, Other);
 
 /// The first finger, or the mouse's left button.
 struct Pointer {

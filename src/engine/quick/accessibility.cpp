@@ -153,21 +153,29 @@ public:
 
     ElementItem& Element() const { return *static_cast<ElementItem*>(object()); }
 
-    /// Tells of a new name, and of what was typed or deleted.
-    void ReportChange() {
+    /// Tells of a new name, and of what was typed or deleted; or, untold, only notes a field's text as it now is.
+    void ReportChange(bool pTell) {
         const QString before = std::exchange(_reportedValue, Value());
+        if (!pTell)
+            return;
         if (Element().GetRole() != ElementItem::Field) {
             QAccessibleEvent event(this, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&event);
             return;
         }
-        const auto same = static_cast<int>(std::ranges::mismatch(before, _reportedValue).in1 - before.begin());
-        if (same < before.size()) {
-            QAccessibleTextRemoveEvent event(this, same, before.mid(same));
+        // What changed lies between what stayed at the front and what stayed at the back.
+        const QString& now = _reportedValue;
+        const auto front = static_cast<int>(std::ranges::mismatch(before, now).in1 - before.begin());
+        int back = 0;
+        while (back < before.size() - front && back < now.size() - front &&
+               before[before.size() - 1 - back] == now[now.size() - 1 - back])
+            ++back;
+        if (const QString removed = before.mid(front, before.size() - front - back); !removed.isEmpty()) {
+            QAccessibleTextRemoveEvent event(this, front, removed);
             QAccessible::updateAccessibility(&event);
         }
-        if (same < _reportedValue.size()) {
-            QAccessibleTextInsertEvent event(this, same, _reportedValue.mid(same));
+        if (const QString inserted = now.mid(front, now.size() - front - back); !inserted.isEmpty()) {
+            QAccessibleTextInsertEvent event(this, front, inserted);
             QAccessible::updateAccessibility(&event);
         }
     }
@@ -199,10 +207,11 @@ public:
     }
 
     QString text(QAccessible::Text pKind) const override {
-        if (IsFrontPopup())
+        if (IsFrontPopup() && Element().GetRole() != ElementItem::List)
             return PopupText(pKind);
         const auto role = Element().GetRole();
-        if (pKind == QAccessible::Name && (role == ElementItem::Dropdown || role == ElementItem::Slider))
+        // A dropdown's value is its text, which a screen reader reads after its name.
+        if (pKind == QAccessible::Name && role == ElementItem::Slider)
             return Element().Name() + ", " + Value();
         switch (pKind) {
         case QAccessible::Name: return Element().Name();
@@ -213,15 +222,20 @@ public:
     }
 
     QAccessible::Role role() const override {
+        if (Element().GetRole() == ElementItem::List)
+            return QAccessible::List;
         if (IsFrontPopup())
             return QAccessible::Dialog;
+        if (IsEntry())
+            return QAccessible::ListItem;
         switch (Element().GetRole()) {
-        case ElementItem::Button: return QAccessible::Button;
+        case ElementItem::Button: return Element().checkable ? QAccessible::CheckBox : QAccessible::Button;
         case ElementItem::Toggle: return QAccessible::CheckBox;
         case ElementItem::Choice: return QAccessible::RadioButton;
         case ElementItem::Field: return QAccessible::EditableText;
         case ElementItem::Dropdown: return QAccessible::ComboBox;
         case ElementItem::Slider: return QAccessible::Slider;
+        case ElementItem::Chart: return QAccessible::Chart;
         default: return QAccessible::StaticText;
         }
     }
@@ -233,8 +247,14 @@ public:
         state.focused = element.IsSelected();
         state.disabled = !element.interactable;
         state.invisible = !element.isVisible();
-        state.checkable = element.GetRole() == ElementItem::Toggle || element.GetRole() == ElementItem::Choice;
-        state.checked = element.checked;
+        if (IsEntry()) {
+            state.selectable = true;
+            state.selected = element.checked;
+        } else {
+            state.checkable = element.checkable || element.GetRole() == ElementItem::Toggle ||
+                              element.GetRole() == ElementItem::Choice;
+            state.checked = element.checked;
+        }
         state.editable = element.GetRole() == ElementItem::Field;
         state.passwordEdit = element.secret;
         return state;
@@ -243,7 +263,8 @@ public:
     void* interface_cast(QAccessible::InterfaceType pType) override {
         if (pType == QAccessible::ActionInterface)
             return static_cast<QAccessibleActionInterface*>(this);
-        if (pType == QAccessible::TextInterface && Element().GetRole() == ElementItem::Field)
+        if (pType == QAccessible::TextInterface &&
+            (Element().GetRole() == ElementItem::Field || Element().GetRole() == ElementItem::Dropdown))
             return static_cast<QAccessibleTextInterface*>(this);
         return nullptr;
     }
@@ -251,7 +272,8 @@ public:
     QStringList actionNames() const override {
         if (Element().GetRole() == ElementItem::Slider)
             return {increaseAction(), decreaseAction(), setFocusAction()};
-        return Element().IsControl() ? QStringList{pressAction(), setFocusAction()} : QStringList{setFocusAction()};
+        const bool presses = Element().IsControl() && Element().GetRole() != ElementItem::Chart;
+        return presses ? QStringList{pressAction(), setFocusAction()} : QStringList{setFocusAction()};
     }
     void doAction(const QString& pAction) override {
         ElementItem& element = Element();
@@ -269,11 +291,23 @@ public:
     int characterCount() const override { return static_cast<int>(Value().size()); }
     int cursorPosition() const override { return Element().Subject().property("cursorPosition").toInt(); }
     void setCursorPosition(int pPosition) override { Element().Subject().setProperty("cursorPosition", pPosition); }
-    int selectionCount() const override { return 0; }
-    void selection(int, int* pStart, int* pEnd) const override { *pStart = *pEnd = 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
+    int selectionCount() const override {
+        const auto [start, end] = Selection();
+        return start < end ? 1 : 0;
+    }
+    void selection(int pIndex, int* pStart, int* pEnd) const override {
+        const auto [start, end] = pIndex == 0 ? Selection() : std::pair(0, 0);
+        *pStart = start;
+        *pEnd = start < end ? end : start;
+        if (start >= end)
+            *pStart = *pEnd = 0;
+    }
+    void addSelection(int pStart, int pEnd) override { setSelection(0, pStart, pEnd); }
+    void removeSelection(int) override { setSelection(0, cursorPosition(), cursorPosition()); }
+    void setSelection(int, int pStart, int pEnd) override {
+        if (Element().GetRole() == ElementItem::Field)
+            QMetaObject::invokeMethod(&Element().Subject(), "select", Q_ARG(int, pStart), Q_ARG(int, pEnd));
+    }
     QRect characterRect(int) const override { return rect(); }
     int offsetAtPoint(const QPoint&) const override { return 0; }
     void scrollToSubstring(int, int) override {}
@@ -283,8 +317,22 @@ public:
         return {};
     }
 
+    /// A field's selected text, from and to, or the caret twice.
+    std::pair<int, int> Selection() const {
+        if (Element().GetRole() != ElementItem::Field)
+            return {0, 0};
+        const QQuickItem& field = Element().Subject();
+        return {field.property("selectionStart").toInt(), field.property("selectionEnd").toInt()};
+    }
+
 private:
     bool IsFrontPopup() const { return Focus::Get().FrontGroup() == &Element(); }
+    /// An entry of the open list in front.
+    bool IsEntry() const {
+        const ElementItem* group = Focus::Get().FrontGroup();
+        return group && group != &Element() && group->GetRole() == ElementItem::List && Element().IsControl() &&
+               Focus::Get().IsInFront(Element());
+    }
 
     /// A popup is named by its first label, its title, and the other labels are its description: all that it says,
     /// but for what the app has just said itself.
@@ -403,10 +451,12 @@ void Accessibility::Step(float pSeconds) {
 }
 
 void Accessibility::NoteSpoken(ElementItem& pElement) {
-    if (!IsHeard(pElement) || !pElement.IsControl())
+    // A field keeps up with the text that the app gives it unseen, so that what is typed next is told as typed.
+    const bool heard = IsHeard(pElement);
+    if (!pElement.IsControl() || (!heard && (pElement.GetRole() != ElementItem::Field || !QAccessible::isActive())))
         return;
     if (auto* accessible = dynamic_cast<AccessibleElement*>(QAccessible::queryAccessibleInterface(&pElement)))
-        accessible->ReportChange();
+        accessible->ReportChange(heard);
 }
 
 void Accessibility::NoteCaret(ElementItem& pElement) {
@@ -414,6 +464,11 @@ void Accessibility::NoteCaret(ElementItem& pElement) {
         return;
     QAccessibleTextCursorEvent event(&pElement, pElement.Subject().property("cursorPosition").toInt());
     QAccessible::updateAccessibility(&event);
+    // What is selected, which is then read out; and nothing selected, once the selection has gone.
+    const auto* accessible = dynamic_cast<AccessibleElement*>(QAccessible::queryAccessibleInterface(&pElement));
+    const auto [start, end] = accessible ? accessible->Selection() : std::pair(0, 0);
+    QAccessibleTextSelectionEvent selected(&pElement, start, end);
+    QAccessible::updateAccessibility(&selected);
 }
 
 void Accessibility::NoteChecked(ElementItem& pElement) {

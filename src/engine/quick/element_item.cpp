@@ -75,7 +75,8 @@ QQuickItem& ElementItem::Subject() const {
 }
 
 QString ElementItem::Name() const {
-    if (!spokenName.isEmpty() && IsControl()) {
+    // What a dropdown shows is its value.
+    if (!spokenName.isEmpty() && IsControl() && _role != Dropdown) {
         // What a control is called holds the words on it, for those who see them and say them to the computer.
         QStringList shown;
         CollectTexts(Subject(), shown);
@@ -113,7 +114,7 @@ void ElementItem::select() {
 }
 
 bool ElementItem::Activate() {
-    if (!IsControl() || _role == Slider || !IsUsable() || !Focus::Get().IsInFront(*this))
+    if (!IsControl() || _role == Slider || _role == Chart || !IsUsable() || !Focus::Get().IsInFront(*this))
         return false;
     Q_EMIT clicked();
     return true;

@@ -18,6 +18,10 @@ class ElementItem : public QQuickItem {
     Q_PROPERTY(QString spokenDescription MEMBER spokenDescription NOTIFY spokenChanged)
     Q_PROPERTY(bool secret MEMBER secret NOTIFY changed)
     Q_PROPERTY(bool checked MEMBER checked NOTIFY checkedChanged)
+    /// A button that can be chosen or ticked, which a screen reader reads as a check box; a Toggle and a Choice are.
+    Q_PROPERTY(bool checkable MEMBER checkable NOTIFY changed)
+    /// A field whose text was refused: its message is its description.
+    Q_PROPERTY(bool invalid MEMBER invalid NOTIFY changed)
     Q_PROPERTY(bool interactable MEMBER interactable NOTIFY interactableChanged)
     Q_PROPERTY(bool readable MEMBER readable NOTIFY changed)
     /// Lower is read first; a group's order goes before the orders of what it holds.
@@ -38,7 +42,9 @@ class ElementItem : public QQuickItem {
 
 public:
     /// An Area only takes the pointer.
-    enum Role { Area, Label, Group, Button, Toggle, Choice, Field, Dropdown, Slider };
+    /// A List is a group whose controls are its entries, such as a dropdown's open list, named by its spokenName.
+    /// A Chart is read as its name, and the keyboard can rest on it to bring it into view, but it presses nothing.
+    enum Role { Area, Label, Group, Button, Toggle, Choice, Field, Dropdown, Slider, List, Chart };
     Q_ENUM(Role)
 
     explicit ElementItem(QQuickItem* pParent = nullptr);
@@ -56,7 +62,7 @@ public:
     bool IsSelected() const;
     bool IsHighlighted() const;
 
-    bool IsControl() const { return _role >= Button; }
+    bool IsControl() const { return _role >= Button && _role != List; }
     /// The item that it speaks for.
     QQuickItem& Subject() const;
     QString Name() const;
@@ -70,7 +76,8 @@ public:
 
     QString spokenName, spokenValue, spokenDescription;
     int order = 0;
-    bool secret = false, checked = false, interactable = true, readable = true, autoSelect = true;
+    bool secret = false, checked = false, checkable = false, invalid = false, interactable = true, readable = true;
+    bool autoSelect = true;
     bool preferred = false, vertical = false, cancellable = false;
 
 Q_SIGNALS:
@@ -107,7 +114,7 @@ protected:
     void itemChange(ItemChange pChange, const ItemChangeData& pData) override;
 
 private:
-    bool IsAttached() const { return _role == Label || _role == Group || _role == Field; }
+    bool IsAttached() const { return _role == Label || _role == Group || _role == List || _role == Field; }
     void SetPressed(bool pHeld, bool pInside);
 
     Role _role = Area;

@@ -20,6 +20,8 @@ KeyCode ToKeyCode(int pKey) {
     case Qt::Key_Down: return KeyCode::DownArrow;
     case Qt::Key_Right: return KeyCode::RightArrow;
     case Qt::Key_Left: return KeyCode::LeftArrow;
+    case Qt::Key_Home: return KeyCode::Home;
+    case Qt::Key_End: return KeyCode::End;
     case Qt::Key_Shift:
     case Qt::Key_Control:
     case Qt::Key_Alt:

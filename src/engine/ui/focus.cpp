@@ -251,8 +251,9 @@ bool Focus::IsPlaying() const {
 bool Focus::IsTyping(KeyCode pKey) const {
     if (pKey == KeyCode::Escape || pKey == KeyCode::Tab)
         return false;
+    // Up and Down stay in the field too: only Tab leaves it.
     if (_current && _current->GetRole() == ElementItem::Field)
-        return _current->IsUsable() && pKey != KeyCode::UpArrow && pKey != KeyCode::DownArrow;
+        return _current->IsUsable();
     for (const QQuickItem* item = Host::Get().GetWindow().activeFocusItem(); item; item = item->parentItem())
         if (item->property("takesKeys").toBool())
             return true;
@@ -288,6 +289,8 @@ bool Focus::HandleKey(KeyCode pKey, bool pBackward, bool pRepeated) {
 
     if (pKey == KeyCode::Tab)
         Tab(pBackward);
+    else if (pKey == KeyCode::Home || pKey == KeyCode::End)
+        return JumpInList(pKey == KeyCode::End);
     else if (pKey == KeyCode::Return || pKey == KeyCode::Space)
         return _current && !pRepeated && _current->Activate();
     else if (pKey >= KeyCode::UpArrow && pKey <= KeyCode::LeftArrow && _current)
@@ -296,13 +299,32 @@ bool Focus::HandleKey(KeyCode pKey, bool pBackward, bool pRepeated) {
 }
 
 void Focus::Tab(bool pBackward) {
+    const QPointer<ElementItem> from = _current;
+    for (int tries = 0; tries < 2; ++tries) {
+        auto stops = Stops();
+        if (stops.empty())
+            return;
+        if (pBackward)
+            std::ranges::reverse(stops);
+        const auto own = std::ranges::find(stops, from.data());
+        Select(own == stops.end() || own + 1 == stops.end() ? stops.front() : own[1]);
+        // A field that is left may change the screen as its text is checked, and take away the stop that the key
+        // went to: the focus goes on from the field all the same, never back to the top.
+        if (!from || from->GetRole() != ElementItem::Field ||
+            (_current && _current->isVisible() && _current->IsUsable()))
+            return;
+    }
+}
+
+bool Focus::JumpInList(bool pToEnd) {
+    const ElementItem* group = FrontGroup();
+    if (!group || group->GetRole() != ElementItem::List)
+        return false;
     auto stops = Stops();
-    if (stops.empty())
-        return;
-    if (pBackward)
-        std::ranges::reverse(stops);
-    const auto own = std::ranges::find(stops, _current.data());
-    Select(own == stops.end() || own + 1 == stops.end() ? stops.front() : own[1]);
+    std::erase_if(stops, [](const ElementItem* pStop) { return !pStop->IsControl(); });
+    if (!stops.empty())
+        Select(pToEnd ? stops.back() : stops.front());
+    return !stops.empty();
 }
 
 void Focus::Move(KeyCode pArrow) {

@@ -52,6 +52,8 @@ private:
     std::vector<ElementItem*> Stops() const;
     void SelectDefault();
     void Tab(bool pBackward);
+    /// Home and End in an open list: to its first or its last entry.
+    bool JumpInList(bool pToEnd);
     void Move(KeyCode pArrow);
 
     QPointer<ElementItem> _current;

@@ -166,6 +166,8 @@ bool Button::IsChecked() const {
 }
 
 void Button::SetChecked(bool pChecked) {
+    // What has a chosen look can be chosen.
+    WriteProperty(Element(), "checkable", true);
     WriteProperty(Element(), "checked", pChecked);
 }
 

@@ -1,5 +1,6 @@
 #include "games/catch/catch.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/text.h"
 #include "engine/input/screen_reader.h"
 #include "services/input/external_input_controller.h"
@@ -16,6 +17,8 @@ constexpr float LOST_END_SECONDS = 1;
 constexpr float BALLOON_GROAN_SECONDS = 0.5f;
 constexpr int PRACTICE_LEVELS = 2;
 constexpr int PRACTICE_SCORE_TARGET = 500;
+/// About how long the word that the game goes on takes to say.
+constexpr double WENT_ON_WORDS_SECONDS = 1.5;
 
 struct Thrower {
     const char* gender;
@@ -102,14 +105,23 @@ void Catch::LaunchItem(ItemType pType, int pLane) {
     auto& item = CATCH_ASSETS.MakeModel(EnumName(pType), _stage->Root()).AddComponent<CatchItem>(pType, fliesHigh);
     _catchItems.emplace_back(item);
     item.OnCompletedPath.AddOnce(*this, [this](CatchItem& pItem) { ItemPathCompleted(pItem); });
-    item.OnAlertCatch.Add(*this, [this](CatchItem& pItem) {
-        if (pItem.CatchItemType() == ItemType::Football && IsInPlay())
-            SayCue(Constants::CALLOUT_CATCH_JUMP);
-    });
+    item.OnAlertCatch.Add(*this, [this](CatchItem& pItem) { AlertJump(pItem); });
     AvatarRenderer& thrower = *_throwers[pLane];
     item.Windup(pLane, thrower.Object().Position(), {static_cast<float>(CATCH_LANES[pLane]), 0, PLAYER_SPAWN_DIST});
     thrower.GetAnimator()->SetTrigger("Throw");
     SayCue(Text::Format(Constants::CALLOUT_CATCH_ITEM, CalloutFromType(pType)));
+}
+
+void Catch::AlertJump(CatchItem& pItem) {
+    if (pItem.CatchItemType() != ItemType::Football || !IsInPlay())
+        return;
+    // The word that the game goes on is heard whole, and a jump told after it is too late to answer.
+    if (_wentOnAt && Time::SinceStart() - *_wentOnAt < WENT_ON_WORDS_SECONDS) {
+        pItem.IsSpared = true;
+        return SayCue(Constants::CALLOUT_CATCH_JUMP);
+    }
+    // Nothing is as pressing: it is said at once and whole, over what was still to be said of the throws before.
+    SayCue(Constants::CALLOUT_CATCH_JUMP, ScreenReader::Manner::Insist);
 }
 
 void Catch::Jump() {
@@ -219,6 +231,7 @@ void Catch::Unpause() {
 void Catch::RepeatWarnings() {
     if (!ScreenReader::IsEnabled() || !IsInPlay())
         return;
+    _wentOnAt = Time::SinceStart();
     bool warned = false;
     for (const auto& item : _catchItems) {
         if (item->CatchItemType() == ItemType::Football && item->HasAlerted() && !item->HasBeenCaught) {

@@ -49,6 +49,7 @@ private:
     void HandleSwipe(InputDirection pDirection, Vec3 pEndPosition);
     void HandleExternalInput(KeyCode pKey);
     void HandleObjectCollision(CatchItem& pItem);
+    void AlertJump(CatchItem& pItem);
     void CatchFootball();
     void ItemPathCompleted(CatchItem& pItem);
     void MissFootball(int pLane);
@@ -61,6 +62,8 @@ private:
     std::vector<Handle<CatchItem>> _catchItems;
     std::optional<ThrowSchedule> _throwItems;
     bool _singleLane = false;
+    /// When the game last went on after a pause, and said so.
+    std::optional<double> _wentOnAt;
     int _lives = 3;
     int _footballsCaught = 0;
     int _score = 0;

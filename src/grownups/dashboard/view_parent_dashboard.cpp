@@ -50,12 +50,10 @@ ViewParentDashboardMediator::ViewParentDashboardMediator(View& pView) : ViewMedi
 void ViewParentDashboard::OnEnterUse() {
     TopBar::Get().ResetNavigation();
     _players->OnUserSelected.Add(Use(), [this](const UserDataPtr& pUser) { SetUser(pUser); });
-    Wire(_viewChartButton, "View charts", [this] {
+    Wire(_viewChartButton, "Charts", [this] {
         Mediator::RequestLoadView(ViewName::ViewFitnessCharts, ViewFitnessChartsTokenBody{_activeUser, _users});
     });
     Wire(_newAssessmentButton, "New assessment", [this] { NewAssessmentButtonPressed(); });
-    Wire(_editActivityPlanButton, "Edit activity plan",
-         [this] { Mediator::RequestLoadView(ViewName::ViewParentActivityPlan, _activeUser); });
 
     SendNotification(Notifications::DATA_MANAGER_GET_USER_DATA);
     Mediator::TrackEvent(AnalyticsToken(Analytics::PARENT_DASH_VISIT));
@@ -122,6 +120,9 @@ void ViewParentDashboard::SetUser(const UserDataPtr& pUser) {
     _hasActivities = !pUser->ActivityData.empty();
     _hasAssessments = !pUser->AssessmentData.empty();
     _hasPlan = !plan.empty();
+    // Pressed by the words that it shows, which follow the plan.
+    Wire(_editActivityPlanButton, _editActivityPlanButton->GetText(),
+         [this] { Mediator::RequestLoadView(ViewName::ViewParentActivityPlan, _activeUser); });
     FillStrip<ChildActivityTile>(*_activityPage,
                                  OldestFirst(pUser->ActivityData, &ChildActivityDataModel::activityCompletedTime));
     FillStrip<FitnessAssessmentTile>(

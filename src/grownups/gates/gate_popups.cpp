@@ -45,7 +45,8 @@ void PopupParentRegistration::OnGateOpened() {
 void PopupParentPasscode::OnGateOpened() {
     _bodyText->SetText(NORMAL_BODY_TEXT);
     Wire(_signInButton, "Sign in", [this] { OnSignInButtonSelected(); });
-    Wire(_forgotPasscodeButton, "Forgot passcode", [this] { HandOver(PopupName::PopupParentForgotPasscode); });
+    Wire(_forgotPasscodeButton, _forgotPasscodeButton->GetText(),
+         [this] { HandOver(PopupName::PopupParentForgotPasscode); });
     _passcodeInputField->OnSubmit.Add(Use(), [this] { OnSignInButtonSelected(); });
     _passcodeInputField->Select();
 }

@@ -35,8 +35,8 @@ ViewParentDashboardRegistrationMediator::ViewParentDashboardRegistrationMediator
 
 void ViewParentDashboardRegistration::OnEnterUse() {
     for (Entry* entry : Entries()) {
-        entry->field->OnEndEdit.Add(Use(), [this, entry](const std::string& pValue) {
-            entry->value = pValue;
+        entry->field->OnEndEdit.Add(Use(), [this, entry](const std::string&) {
+            TakeValue(*entry);
             Validate();
         });
     }
@@ -56,6 +56,12 @@ void ViewParentDashboardRegistration::OnEnterUse() {
     _accessibleTextLinkButton->SetActive(ScreenReader::IsActive() || Selection::KeyboardMode());
     Selection::OnKeyboardModeEntered().Add(Use(), [this] { _accessibleTextLinkButton->SetActive(true); });
     ShowErrorText("");
+}
+
+void ViewParentDashboardRegistration::TakeValue(Entry& pEntry) {
+    // A field emptied for its error still holds what was rejected, not a field left empty, until it is typed in.
+    if (!pEntry.field->HasError() || !pEntry.field->GetText().empty())
+        pEntry.value = pEntry.field->GetText();
 }
 
 ViewParentDashboardRegistration::Verdict ViewParentDashboardRegistration::Validate(bool pSayAgain) {
@@ -105,11 +111,8 @@ void ViewParentDashboardRegistration::ShowErrorText(const std::string& pError, b
 }
 
 void ViewParentDashboardRegistration::OnRegisterButtonSelected() {
-    for (Entry* entry : Entries()) {
-        // A field emptied for its error still counts as what was rejected, not as a field left empty.
-        if (!entry->field->HasError() || !entry->field->GetText().empty())
-            entry->value = entry->field->GetText();
-    }
+    for (Entry* entry : Entries())
+        TakeValue(*entry);
     const Verdict verdict = Validate(true);
     if (verdict == Verdict::EmptyFields)
         ShowErrorText("Please fill in all the fields", true);

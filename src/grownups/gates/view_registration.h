@@ -23,6 +23,7 @@ class ViewParentDashboardRegistration final : public ViewOf<ViewParentDashboardR
     };
 
     void OnEnterUse() override;
+    void TakeValue(Entry& pEntry);
     std::array<Entry*, 4> Entries() { return {&_email, &_zipcode, &_passcode, &_passcodeConfirm}; }
     /// Register asks for the message to be said again, since it was pressed for an answer.
     Verdict Validate(bool pSayAgain = false);

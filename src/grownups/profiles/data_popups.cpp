@@ -46,7 +46,7 @@ void PopupTransferData::OnEmailCodeButtonClicked() {
     // Some mail programs cut off an address of this length, so the text can be copied as well.
     _exportField->SetText(_userDataHexString);
     if (!OpenMail({}, EMAIL_SUBJECT, _userDataHexString))
-        ScreenReader::Say(std::string(NO_MAIL_PROGRAM) + " Copy the code and send it another way.",
+        ScreenReader::Say(fmt::format("{} Copy the code and send it another way.", NO_MAIL_PROGRAM),
                           ScreenReader::Manner::Insist);
 }
 

@@ -24,7 +24,7 @@ void PopupTeacherLinkCode::OnEnterUse() {
     ShowCode(*_teacherCode, group.groupCode);
     Wire(_emailCodeButton, "Email code", [group] {
         if (!OpenMail({}, EMAIL_SUBJECT, Text::Format(EMAIL_BODY, group.groupName, group.groupCode)))
-            ScreenReader::Say(std::string(NO_MAIL_PROGRAM) + " Write the code down or read it out instead.",
+            ScreenReader::Say(fmt::format("{} Write the code down or read it out instead.", NO_MAIL_PROGRAM),
                               ScreenReader::Manner::Insist);
     });
     Wire(_okayButton, "Okay", [this] { RequestClose(); });

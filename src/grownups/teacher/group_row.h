@@ -19,8 +19,6 @@ public:
     Event<> OnEditButtonClicked;
 
 private:
-    void OnCreated() override;
-
     Bound<Button> _groupButton{this, "groupButton"};
     Bound<Button> _linkButton{this, "linkButton"};
     Bound<Button> _editButton{this, "editButton"};

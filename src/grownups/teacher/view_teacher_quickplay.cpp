@@ -38,7 +38,7 @@ ViewTeacherQuickplayMediator::ViewTeacherQuickplayMediator(View& pView) : ViewMe
 }
 
 void ViewTeacherQuickplay::OnEnterUse() {
-    Wire(_createNewGroupButton, "Create new group", [this] { OnCreateNewGroupPressed(); });
+    Wire(_createNewGroupButton, "New group", [this] { OnCreateNewGroupPressed(); });
     Wire(_skipButton, "Skip", [this] { GoToGroupQuickplayView(std::nullopt); });
     Wire(_playButton, "Play", [this] { GoToGroupQuickplayView(_selectedCode); });
     Wire(_saveGroupButton, "Save", [this] { OnSaveGroupPressed(); });

@@ -35,6 +35,8 @@ void ViewFitnessCharts::LoadUser(const UserDataPtr& pUser) {
         return;
     _currentUser = pUser;
     _childName = pUser->Nickname;
+    // Named as the dashboard calls it, with the title that it shows: the child's name, or else its own.
+    NameScreen(pUser->Nickname.empty() ? "Fitness results" : "Fitness charts of " + pUser->Nickname);
     _avatarButtonVisual->InitializeAvatar(AppearanceOf(*pUser), pUser->Index);
     for (const auto type : EnumValues<Defines::FitnessAssessmentType>())
         _graphs.at(static_cast<size_t>(type))->SetupGraph(pUser->AssessmentData, type);
