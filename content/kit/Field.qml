@@ -14,6 +14,8 @@ T.TextField {
     property bool digitsOnly: false
     property bool error: false
     property string errorText
+    // The message of an error for the screen reader alone, where the screen shows it elsewhere than beneath the field.
+    property string spokenError
     readonly property real messageHeight: 76
 
     implicitWidth: 900
@@ -93,7 +95,7 @@ T.TextField {
         spokenName: root.spokenName
         spokenValue: root.text
         // A refused text's message, or else a hint that the name leaves out, such as the digits a passcode takes.
-        spokenDescription: root.error && root.errorText ? root.errorText
+        spokenDescription: root.error && (root.errorText || root.spokenError) ? root.errorText || root.spokenError
                          : root.placeholderText !== root.spokenName ? root.placeholderText : ""
         invalid: root.error
         secret: root.secret

@@ -58,6 +58,8 @@ TEST_F(Gates, RegistrationRefusesEachBadFieldWithTheFirstMessageEvenOnRegisterAn
         if (given.emptied) {
             EXPECT_TRUE(app.Find(given.message));
             EXPECT_EQ(app.Find(given.emptied)->value, "");
+            // The field itself says why, after its name.
+            EXPECT_EQ(app.Find(given.emptied)->description, given.message);
         }
         // A field emptied for its error is not taken for one left empty.
         app.Press("Register");
@@ -133,17 +135,18 @@ TEST_F(Gates, AWrongEmailStaysTheOnlyMessageShownUntilItIsMendedAndEachFieldTell
     app.Fill("Passcode", "");
     EXPECT_TRUE(app.Find("Please enter a valid email"));
     EXPECT_FALSE(app.Find("Please enter a valid ZIP code"));
-    EXPECT_EQ(app.Find("Email")->name, "Email. Please enter a valid email");
-    EXPECT_EQ(app.Find("ZIP code")->name, "ZIP code. Please enter a valid ZIP code");
-    EXPECT_EQ(app.Find("Passcode")->name, "Passcode");
+    // Each field says its own error after its name.
+    EXPECT_EQ(app.Find("Email")->description, "Please enter a valid email");
+    EXPECT_EQ(app.Find("ZIP code")->description, "Please enter a valid ZIP code");
+    EXPECT_NE(app.Find("Passcode")->description, "Please enter a valid email");
 
     app.Fill("Email", "ana@example.org");
     app.Fill("Passcode", "");
     EXPECT_TRUE(app.Find("Please enter a valid ZIP code"));
-    EXPECT_EQ(app.Find("Email")->name, "Email");
+    EXPECT_NE(app.Find("Email")->description, "Please enter a valid email");
     app.Fill("ZIP code", "12345");
     app.Fill("Passcode", "");
-    EXPECT_EQ(app.Find("ZIP code")->name, "ZIP code");
+    EXPECT_NE(app.Find("ZIP code")->description, "Please enter a valid ZIP code");
     EXPECT_FALSE(app.Shows("Please enter a valid"));
 }
 

@@ -1,8 +1,8 @@
 import QtQuick
 import Kinetra.Kit
 
-// A field under its caption, which is also its spoken name. A message set by the code is told to the screen reader
-// with the field, where the screen shows it elsewhere.
+// A field under its caption, which is also its spoken name. A message set by the code is the field's error for the
+// screen reader, which reads it after the field's name, where the screen shows it elsewhere.
 Column {
     id: root
 
@@ -22,6 +22,7 @@ Column {
     Field {
         id: input
         width: root.width
-        spokenName: root.message ? root.caption + ". " + root.message : root.caption
+        spokenName: root.caption
+        spokenError: root.message
     }
 }
