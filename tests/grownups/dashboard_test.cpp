@@ -1,5 +1,8 @@
+#include "engine/ui/focus.h"
 #include "frame/bus/mediator.h"
 #include "support/app.h"
+
+#include <QAccessible>
 
 namespace Quillon::Kinetra {
 namespace {
@@ -31,6 +34,13 @@ TEST(Dashboard, TheHighestSlotIsShownAndSlotOneHasTheFocus) {
     }
     EXPECT_TRUE(app.Find("Player 1")->focused);
     EXPECT_FALSE(app.Find("Player 2"));
+    // Each slot is one of a choice, read as a check box whether chosen or not.
+    for (ElementItem* slot : Focus::Get().Readable()) {
+        if (slot->Name().startsWith("Player ")) {
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(slot)->role(), QAccessible::CheckBox)
+                << slot->Name().toStdString();
+        }
+    }
 
     app.Press("Player 3");
     EXPECT_TRUE(app.Find("Player 3")->checked);

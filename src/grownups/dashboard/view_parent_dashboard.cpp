@@ -63,9 +63,12 @@ void ViewParentDashboard::OnEnterUse() {
 void ViewParentDashboard::OnUserDataLoaded(const UserList& pUsers) {
     _users = pUsers;
     _players->Show(_users);
-    // From the highest slot down, the order in which the arrow keys pass through them.
-    for (int index = 0; index < MAX_PLAYERS; ++index)
+    // From the highest slot down, the order in which the arrow keys pass through them. Each is one of a choice, and
+    // says whether it is the one chosen.
+    for (int index = 0; index < MAX_PLAYERS; ++index) {
         _players->Slot(index).Object().SetAsFirstSibling();
+        _players->Slot(index).SetSelectedState(_activeUser && _activeUser->Index == index);
+    }
     LinkNavigation();
 
     const UserDataPtr wanted = _activeUser ? _activeUser : Token()->Body.AsShared<UserData>();
