@@ -28,6 +28,11 @@ bool KeyDown(KeyCode pKey);
 /// closed a list is used up: it shows neither here nor in KeyDown.
 Event<KeyCode>& OnKeyDown();
 
+/// The keys that a game in play holds: the arrows and Space.
+constexpr bool IsPlayKey(KeyCode pKey) {
+    return pKey == KeyCode::Space || (pKey >= KeyCode::UpArrow && pKey <= KeyCode::LeftArrow);
+}
+
 const Pointer& PrimaryPointer();
 
 bool HasAccelerometer();

@@ -274,7 +274,7 @@ bool Focus::HandleKey(KeyCode pKey, bool pBackward, bool pRepeated) {
         return true;
     }
     // The game has them whatever has the focus, which stays where it is and is not even shown.
-    if (IsPlaying() && (pKey == KeyCode::Space || (pKey >= KeyCode::UpArrow && pKey <= KeyCode::LeftArrow)))
+    if (IsPlaying() && Input::IsPlayKey(pKey))
         return false;
     // The first key only shows where the focus is. With a screen reader the keys move its focus, which is drawn
     // already, and the screens keep the variants made for it rather than those for a keyboard.

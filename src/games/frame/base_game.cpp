@@ -48,7 +48,7 @@ void WaitForStillKeys() {
 void GiveKeysBackOnceStill() {
     WaitForStillKeys();
     Input::OnKeyDown().Add(s_PlayKeys->holder, [](KeyCode pKey) {
-        if (pKey == KeyCode::Space || (pKey >= KeyCode::UpArrow && pKey <= KeyCode::LeftArrow))
+        if (Input::IsPlayKey(pKey))
             WaitForStillKeys();
     });
 }
