@@ -297,10 +297,9 @@ public:
     }
     void selection(int pIndex, int* pStart, int* pEnd) const override {
         const auto [start, end] = pIndex == 0 ? Selection() : std::pair(0, 0);
-        *pStart = start;
-        *pEnd = start < end ? end : start;
-        if (start >= end)
-            *pStart = *pEnd = 0;
+        const bool any = start < end;
+        *pStart = any ? start : 0;
+        *pEnd = any ? end : 0;
     }
     void addSelection(int pStart, int pEnd) override { setSelection(0, pStart, pEnd); }
     void removeSelection(int) override { setSelection(0, cursorPosition(), cursorPosition()); }
