@@ -5,6 +5,7 @@
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/frame_steps.h"
+#include "engine/io/files.h"
 #include "engine/quick/accessibility.h"
 #include "engine/quick/host.h"
 #include "engine/quick/sprites.h"
@@ -121,6 +122,8 @@ Engine::Engine(Platform& pPlatform, Platform::Setup pSetup) : _platform(pPlatfor
 Engine::~Engine() {
     FrameSteps::DestroyScene();
     Host::Get().Close();
+    // Nothing given to be saved is lost when the app closes.
+    Files::Settle();
     PerRunBase::ResetAll();
     s_Engine = nullptr;
 }

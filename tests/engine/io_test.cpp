@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <fstream>
+#include <set>
 #include <sys/resource.h>
 
 namespace Quillon {
@@ -23,6 +25,7 @@ TEST(Files, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     Driver driver;
     const fs::path file = driver.DataFolder() / "file";
     ASSERT_TRUE(Files::Write(file, "old"));
+    Files::Settle();
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
     rlimit limit{};
@@ -35,6 +38,66 @@ TEST(Files, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     EXPECT_FALSE(written);
     EXPECT_EQ(Files::Read(file), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(driver.DataFolder()), {}), 1);
+}
+
+std::string OnTheDisk(const fs::path& pFile) {
+    std::ifstream file(pFile);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::set<std::string> Names(const fs::path& pFolder) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(pFolder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+TEST(Files, WritesLandInTheOrderGivenAreReadAsGivenAndAreAllOnTheDiskWhenTheRunEnds) {
+    Driver driver;
+    const fs::path folder = driver.DataFolder();
+    // What a killed run left on the way goes, and nothing else.
+    for (const char* leftover : {"a.new", "a.new1", "a.new12", "a.newer"})
+        std::ofstream(folder / leftover) << "left";
+    // A large file first keeps the disk busy while the others are given.
+    ASSERT_TRUE(Files::Write(folder / "large", std::string(size_t(16) << 20, 'x')));
+    ASSERT_TRUE(Files::Write(folder / "new", "given"));
+    EXPECT_TRUE(Files::Exists(folder / "new"));
+    EXPECT_EQ(Files::Read(folder / "new"), "given");
+
+    std::vector<int> landed;
+    for (int count = 1; count <= 200; ++count) {
+        ASSERT_TRUE(Files::Write(folder / "a", std::to_string(count)));
+        ASSERT_TRUE(Files::Write(folder / "b", std::to_string(-count)));
+        ASSERT_EQ(Files::Read(folder / "a"), std::to_string(count));
+        if (const std::string there = OnTheDisk(folder / "a"); !there.empty())
+            landed.push_back(std::stoi(there));
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(landed)) << testing::PrintToString(landed);
+
+    driver.Quit();
+    EXPECT_EQ(OnTheDisk(folder / "a"), "200");
+    EXPECT_EQ(OnTheDisk(folder / "b"), "-200");
+    EXPECT_EQ(OnTheDisk(folder / "new"), "given");
+    EXPECT_EQ(Names(folder), (std::set<std::string>{"a", "a.newer", "b", "large", "new"}));
+}
+
+TEST(Files, AFailureOnTheWayToTheDiskIsLoggedKeepsTheOldFileAndIsToldByTheNextWrite) {
+    Driver driver;
+    driver.ExpectError("A file was not saved and keeps what it held before: could not write");
+    // A folder in the file's place: the bytes can be written beside it but cannot take its place.
+    const fs::path file = driver.DataFolder() / "taken";
+    fs::create_directories(file / "kept");
+    ASSERT_TRUE(Files::Write(file, "new"));
+    Files::Settle();
+    EXPECT_FALSE(Files::Pending(file));
+
+    const auto next = Files::Write(file, "newer");
+    EXPECT_FALSE(next);
+    EXPECT_THAT(next.error, testing::HasSubstr("taken: Is a directory"));
+    EXPECT_FALSE(Files::WriteNow(file, "now"));
+    Files::Settle();
+    EXPECT_TRUE(fs::is_directory(file / "kept"));
+    EXPECT_EQ(Names(driver.DataFolder()), std::set<std::string>{"taken"});
 }
 
 TEST(Preferences, OutliveTheRunAndADamagedFile) {

@@ -51,6 +51,7 @@ TEST(Analytics, TheFileStaysSmallAndPrivateAndKeepsTheNewestEvents) {
     const std::string padding(1000, 'x');
     for (int number = 0; number < 600; ++number)
         AnalyticsFile::CustomEvent(std::to_string(number), {{"padding", padding}});
+    Files::Settle();
     EXPECT_LE(std::filesystem::file_size(AnalyticsFile::Path()), AnalyticsFile::MAX_BYTES);
     EXPECT_GT(Events().size(), 100u);
     EXPECT_THAT(Events().back(), testing::StartsWith("599 "));

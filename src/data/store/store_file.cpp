@@ -8,8 +8,7 @@
 namespace Quillon::Kinetra {
 
 std::optional<StoreDocument> StoreFile::Read() {
-    std::error_code error;
-    if (!std::filesystem::exists(_path, error) && !error)
+    if (!Files::Exists(_path))
         return StoreDocument();
 
     std::optional<std::string> text = Files::Read(_path);

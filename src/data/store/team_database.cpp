@@ -37,7 +37,7 @@ void TeamDatabase::Check() const {
     const std::optional<std::string> bytes = Files::ReadResource(RESOURCE);
     if (!bytes)
         RDebug::LogError("The built-in team database is missing");
-    else if (const auto result = Files::Write(_sqlDatabasePath, *bytes); !result)
+    else if (const auto result = Files::WriteNow(_sqlDatabasePath, *bytes); !result)
         RDebug::LogError(fmt::format("The team database could not be copied: {}", result.error));
 }
 

@@ -63,7 +63,7 @@ void ReminderFile::Change(const std::function<void(std::vector<Reminder>&)>& pCh
     const std::string before = ToJson(reminders);
     pChange(reminders);
     if (const std::string after = ToJson(reminders); after != before)
-        if (const auto written = Files::Write(_path, after); !written)
+        if (const auto written = Files::WriteNow(_path, after); !written)
             Log::Warning("The reminders could not be saved: " + written.error);
 }
 

@@ -15,16 +15,19 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// Appending waits for no disk, so an event never holds up a frame. Only a new or a full file is written whole.
+/// Appending waits for no disk, so an event never holds up a frame. Only a new or a full file is written whole, and
+/// so is one still on its way to the disk, which would be put over what was appended to the one there.
 bool Append(const std::string& pLine) {
     std::error_code missing;
     const auto size = std::filesystem::file_size(Path(), missing);
-    if (!missing && size + pLine.size() <= MAX_BYTES)
+    if (!missing && !Files::Pending(Path()) && size + pLine.size() <= MAX_BYTES)
         return static_cast<bool>(std::ofstream(Path(), std::ios::app) << pLine << std::flush);
 
     std::string kept = Files::Read(Path()).value_or("");
-    const size_t lineEnd = kept.find('\n', kept.size() - std::min(kept.size(), MAX_BYTES / 2));
-    kept.erase(0, lineEnd == std::string::npos ? lineEnd : lineEnd + 1);
+    if (kept.size() + pLine.size() > MAX_BYTES) {
+        const size_t lineEnd = kept.find('\n', kept.size() - std::min(kept.size(), MAX_BYTES / 2));
+        kept.erase(0, lineEnd == std::string::npos ? lineEnd : lineEnd + 1);
+    }
     return static_cast<bool>(Files::Write(Path(), kept + pLine));
 }
 
