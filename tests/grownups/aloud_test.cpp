@@ -1,10 +1,9 @@
 #include "data/user_proxy.h"
 #include "grownups/mailto.h"
 #include "grownups/teacher/group_popups.h"
-#include "shared/workouts/workout_tokens.h"
+#include "support/group_session.h"
 #include "support/home.h"
 #include "support/standin_service.h"
-#include "workouts/player/end_of_workout_handler.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -71,15 +70,14 @@ TEST_F(GroupSessionAloud, TheTeachersScreensAreNamedByTheirTitlesAndASaveIsHeard
 }
 
 TEST_F(GroupSessionAloud, TheEndIsReadWholeAndAMailProgramThatCannotOpenKeepsTheResults) {
-    app.Become(0).Player().SetTempUser(true);
-    const auto token = std::make_shared<ViewWorkoutToken>(ViewName::ViewWorkout);
-    token->isCompoundWorkout = token->useAvatar = true;
-    token->compoundWorkout = {{Defines::Workouts::Squats}, 60};
-    app.Open(token);
-    const auto* endPanel = Scene::FindComponent<EndOfWorkoutHandler>();
-    app.AdvanceUntil([&] { return endPanel->Object().ActiveSelf(); }, 200);
+    PlayAGroupSessionToItsEnd(app);
     app.Advance(1);
-    EXPECT_THAT(app.spoken, Contains("GREAT TEAMWORK! You kept moving right to the end."));
+    // Read as a dialog of its title and text as the focus comes to its Okay, with the bar's Back in reach.
+    QAccessibleInterface* focused = Window()->focusChild();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->text(QAccessible::Name), "Okay");
+    EXPECT_EQ(focused->parent()->role(), QAccessible::Dialog);
+    EXPECT_EQ(focused->parent()->text(QAccessible::Name), "GREAT TEAMWORK!");
     EXPECT_TRUE(app.Find("Back"));
 
     app.Press("Email Results");

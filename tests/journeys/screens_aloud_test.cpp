@@ -2,11 +2,14 @@
 #include "engine/input/screen_reader.h"
 #include "frame/bus/mediator.h"
 #include "shared/workouts/workout_tokens.h"
+#include "support/group_session.h"
 #include "support/home.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QWindow>
+
+#include <set>
 
 namespace Quillon::Kinetra {
 namespace {
@@ -30,14 +33,25 @@ Heard Focused() {
             within->role()};
 }
 
-/// The popup in front, which is all that the window holds besides the screen that it covers: null if it is not so.
-QAccessibleInterface* FrontPopup(const QString& pScreen) {
+/// The popup in front, which is all that the window holds besides the screen that it covers, and all that the screen
+/// holds besides the controls that it leaves in reach: null if it is not so.
+QAccessibleInterface* FrontPopup(const QString& pScreen, const std::set<std::string>& pInReach) {
     QAccessibleInterface* screen = Window()->childCount() == 1 ? Window()->child(0) : nullptr;
     if (!screen || screen->role() != QAccessible::Pane || screen->text(QAccessible::Name) != pScreen ||
-        screen->parent()->role() != QAccessible::Window || screen->childCount() != 1)
+        screen->parent()->role() != QAccessible::Window || screen->childCount() != int(pInReach.size()) + 1)
         return nullptr;
-    QAccessibleInterface* popup = screen->child(0);
-    return popup->parent()->object() == screen->object() && screen->indexOfChild(popup) == 0 ? popup : nullptr;
+    QAccessibleInterface* popup = nullptr;
+    std::set<std::string> beside;
+    for (int index = 0; index < screen->childCount(); ++index) {
+        QAccessibleInterface* child = screen->child(index);
+        if (child->parent()->object() != screen->object() || screen->indexOfChild(child) != index)
+            return nullptr;
+        if (child->role() == QAccessible::Dialog)
+            popup = child;
+        else
+            beside.insert(child->text(QAccessible::Name).toStdString());
+    }
+    return beside == pInReach ? popup : nullptr;
 }
 
 /// How often a text is found in another.
@@ -51,8 +65,9 @@ int Count(std::string_view pWithin, std::string_view pText) {
 /// The popup in front is read as a dialog within the screen that it covers, with the focus on its main button: what
 /// the app has said since it was asked for, the dialog's name and its description hold each of its texts once.
 void ExpectReadOnce(const App& pApp, size_t pSpokenBefore, const QString& pScreen,
-                    const std::vector<std::string>& pTexts, const std::string& pButton) {
-    QAccessibleInterface* popup = FrontPopup(pScreen);
+                    const std::vector<std::string>& pTexts, const std::string& pButton,
+                    const std::set<std::string>& pInReach = {}) {
+    QAccessibleInterface* popup = FrontPopup(pScreen, pInReach);
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->role(), QAccessible::Dialog);
     std::string heard;
@@ -121,6 +136,29 @@ TEST(ScreensAloud, AWorkoutsResultIsReadWithItsStarsAndPoints) {
     app.WaitFor("Okay");
     app.Advance(1);
     ExpectReadOnce(app, before, "Workout", {"GREAT JOB!", "2 stars earned", "2000 Points"}, "Okay");
+}
+
+TEST(ScreensAloud, AGroupSessionsEndIsADialogThatLeavesTheTopBarsBackInReach) {
+    App app({.users = {Sample::NewPlayer()}, .teacher = Sample::Teacher(1)},
+            {.hand = Hand::ScreenReader, .screenReaderPauses = false});
+    PlayAGroupSessionToItsEnd(app);
+    const size_t before = app.spoken.size();
+    app.Advance(1);
+    ExpectReadOnce(app, before, "Workout", {"GREAT TEAMWORK!", "You kept moving right to the end."}, "Okay",
+                   {"Back to workouts menu"});
+
+    // Tab reaches the bar's Back, and Escape leaves it all as it is.
+    app.TabTo("Back");
+    EXPECT_EQ(Focused().within, "Workout");
+    EXPECT_EQ(Focused().withinRole, QAccessible::Pane);
+    app.Key(KeyCode::Escape);
+    app.Advance(1);
+    EXPECT_EQ(app.CurrentView(), ViewName::ViewWorkout);
+    EXPECT_EQ(Focused().control, "Back to workouts menu");
+    app.TabTo("Okay");
+    EXPECT_EQ(Focused().withinRole, QAccessible::Dialog);
+    app.Press("Back");
+    app.WaitForView(ViewName::ViewHome);
 }
 
 } // namespace

@@ -216,6 +216,10 @@ Item {
         anchors.fill: parent
         visible: false
 
+        Group {
+            barInReach: true
+        }
+
         PopupFrame {
             title: "GREAT TEAMWORK!"
             closable: false

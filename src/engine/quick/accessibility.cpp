@@ -83,7 +83,10 @@ QObject* ContainerOf(const ElementItem& pElement) {
     if (ElementItem* group = Focus::Get().FrontGroup()) {
         if (group == &pElement)
             return screen;
-        return Focus::Get().IsInFront(pElement) ? group : nullptr;
+        // What a group leaves in reach around it stands beside it in the screen.
+        if (!Focus::Get().IsInFront(pElement))
+            return nullptr;
+        return group->Subject().isAncestorOf(&pElement) ? static_cast<QObject*>(group) : screen;
     }
     return screen;
 }

@@ -35,6 +35,9 @@ class ElementItem : public QQuickItem {
     Q_PROPERTY(bool modal READ IsModal WRITE SetModal NOTIFY changed)
     /// A modal group that takes the Escape key for itself, as cancelled.
     Q_PROPERTY(bool cancellable MEMBER cancellable NOTIFY changed)
+    /// A modal group that leaves in reach what stands around the screen in use, such as the top bar: a panel of the
+    /// screen, read as a dialog, that the bar's Back can still leave.
+    Q_PROPERTY(bool barInReach MEMBER barInReach NOTIFY changed)
     Q_PROPERTY(bool down READ IsDown NOTIFY downChanged)
     Q_PROPERTY(bool selected READ IsSelected NOTIFY selectedChanged)
     /// Selected, and a keyboard or screen reader is in use: the focus ring shows.
@@ -78,7 +81,7 @@ public:
     int order = 0;
     bool secret = false, checked = false, checkable = false, invalid = false, interactable = true, readable = true;
     bool autoSelect = true;
-    bool preferred = false, vertical = false, cancellable = false;
+    bool preferred = false, vertical = false, cancellable = false, barInReach = false;
 
 Q_SIGNALS:
     void changed();

@@ -206,14 +206,18 @@ ElementItem* Focus::FrontGroup() const {
 
 bool Focus::IsInFront(const ElementItem& pElement) const {
     const ElementItem* group = FrontGroup();
-    return !group || group->Subject().isAncestorOf(&pElement);
+    return !group || group->Subject().isAncestorOf(&pElement) ||
+           (group->barInReach && _screen && !_screen->isAncestorOf(&pElement));
 }
 
 std::vector<ElementItem*> Focus::Readable() const {
     const ElementItem* group = FrontGroup();
     std::vector<Found> found;
-    Collect(group ? group->Subject() : Host::Get().Canvas(), {QRectF(QPointF(), Host::Get().GetWindow().size())},
+    const bool whole = !group || group->barInReach;
+    Collect(whole ? Host::Get().Canvas() : group->Subject(), {QRectF(QPointF(), Host::Get().GetWindow().size())},
             found);
+    if (group && group->barInReach)
+        std::erase_if(found, [this](const Found& pFound) { return !IsInFront(*pFound.element); });
     std::ranges::stable_sort(found, [](const Found& pOne, const Found& pOther) { return pOne.place < pOther.place; });
     const auto elements = found | std::views::transform(&Found::element);
     return {elements.begin(), elements.end()};

@@ -17,8 +17,8 @@ public:
         PopIn(Tweens(), _panel, POP_SECONDS).OnComplete([this] {
             Object().SetInteractable(true);
             _confetti->Play();
-            // The top bar's Back stays in reach, so the panel is not a popup that holds the focus: it is read whole.
-            ScreenReader::Say(_title->GetText() + " " + _text->GetText(), ScreenReader::Manner::Queue);
+            // Read as a dialog of its title and text as the focus comes to its Okay; the top bar's Back stays in reach.
+            Object().SetModal(true);
             OfferFocus(*okButton);
         });
     }
