@@ -32,9 +32,11 @@ StoreDocument Saved(const UserList& pUsers, const ParentDataModel& pParent, cons
 }
 
 std::optional<StoreDocument> ReadFile(std::string_view pBytes) {
+    // The last run's saves land before their folder goes, and the file is on the disk as if found at start.
+    Files::Settle();
     std::filesystem::remove_all(s_Folder);
     std::filesystem::create_directory(s_Folder);
-    FUZZ_CHECK(Files::Write(s_Folder / StoreFile::NAME, pBytes));
+    FUZZ_CHECK(Files::WriteNow(s_Folder / StoreFile::NAME, pBytes));
     std::optional<StoreDocument> document = StoreFile(s_Folder).Read();
     FUZZ_CHECK(document);
 

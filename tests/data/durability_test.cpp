@@ -107,6 +107,7 @@ TEST_F(Durability, ADamagedStoreIsKeptAsideAndLosesOnlyWhatIsDamaged) {
     int number = 0;
     for (const auto& [text, users, registered, groups] : cases) {
         SCOPED_TRACE(number);
+        Rig().Quit();
         std::ofstream(Folder() / StoreFile::NAME) << text;
         Rig().ExpectError("damaged");
         Rig().Restart();
@@ -144,6 +145,7 @@ TEST_F(Durability, AStoreCutOffKeepsWhatEndsBeforeTheCut) {
     int number = 0;
     for (const auto& [where, text, users, registered, firstChild] : cases) {
         SCOPED_TRACE(where);
+        Rig().Quit();
         std::ofstream(Folder() / StoreFile::NAME) << text;
         Rig().ExpectError("damaged");
         Rig().Restart();

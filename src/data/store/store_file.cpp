@@ -43,6 +43,8 @@ bool StoreFile::Write(const StoreDocument& pDocument) {
 }
 
 bool StoreFile::MoveAside() {
+    // The file is moved by other means than the writer's, so what is on its way to it lands first.
+    Files::Settle();
     std::error_code error;
     std::filesystem::path aside;
     int number = 1;
