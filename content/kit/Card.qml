@@ -62,6 +62,8 @@ Pressable {
             text: root.text
             size: root.textSize
             bold: true
+            // A word that does not fit the width makes the text smaller; it is never broken.
+            wrapMode: Text.WordWrap
             fontSizeMode: Text.Fit
             horizontalAlignment: root.wide ? Text.AlignLeft : Text.AlignHCenter
         }

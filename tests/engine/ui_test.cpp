@@ -270,6 +270,7 @@ TEST(Accessibility, ADropdownIsNamedOnceAndItsOpenListIsAListOfPlacedEntriesName
     EXPECT_EQ(list->text(QAccessible::Name), "School level");
     ASSERT_EQ(list->childCount(), 3);
     EXPECT_EQ(list->child(2)->role(), QAccessible::ListItem);
+    EXPECT_EQ(list->child(2)->text(QAccessible::Description), "3 of 3");
     EXPECT_TRUE(list->child(1)->state().selected);
     driver.Key(KeyCode::End);
     EXPECT_TRUE(driver.Find("High")->focused);

@@ -21,7 +21,10 @@ ORDINARY_LINES = ("sound", "speech service", "no group-data service is set", "de
 
 
 def environment(home, **changes):
-    return {**os.environ, "XDG_DATA_HOME": home, "XDG_CONFIG_HOME": home, "ASAN_OPTIONS": "detect_leaks=0", **changes}
+    # A speech service that nobody serves, unless a check brings its own: the program would otherwise start the
+    # desktop's, which outlives the display's runtime folder that it was started in.
+    return {**os.environ, "XDG_DATA_HOME": home, "XDG_CONFIG_HOME": home, "ASAN_OPTIONS": "detect_leaks=0",
+            "SPEECHD_ADDRESS": f"unix_socket:{home}/no-speech-service.sock", **changes}
 
 
 def wait_for(what, find, seconds=60):
@@ -251,7 +254,7 @@ def with_sample_players(home):
 def check_field_tells_of_its_caret(home):
     """The passcode field with the focus holds its own text and caret, which a screen reader reads as they move."""
     with_sample_players(home)
-    with screen_reader_started_by_hand(home), running(home, SPEECHD_ADDRESS="unix_socket:/nonexistent"):
+    with screen_reader_started_by_hand(home), running(home):
         press("Settings")
         press("Parent Dashboard")
         wait_for("the passcode field", lambda: focus_within()[0] == "Passcode")

@@ -219,7 +219,7 @@ public:
         switch (pKind) {
         case QAccessible::Name: return Element().Name();
         case QAccessible::Value: return Value();
-        case QAccessible::Description: return Element().spokenDescription;
+        case QAccessible::Description: return IsEntry() ? Place() : Element().spokenDescription;
         default: return {};
         }
     }
@@ -334,6 +334,14 @@ private:
         const ElementItem* group = Focus::Get().FrontGroup();
         return group && group != &Element() && group->GetRole() == ElementItem::List && Element().IsControl() &&
                Focus::Get().IsInFront(Element());
+    }
+
+    /// An entry's place in its list, "2 of 4": a screen reader tells it only when asked to, so it goes with the
+    /// entry as its description.
+    QString Place() const {
+        const QList<QObject*> entries = ChildrenOf(Focus::Get().FrontGroup());
+        const auto index = entries.indexOf(object());
+        return index < 0 ? QString() : QString("%1 of %2").arg(index + 1).arg(entries.size());
     }
 
     /// A popup is named by its first label, its title, and the other labels are its description: all that it says,
