@@ -143,6 +143,11 @@ TEST(ScreensAloud, AGroupSessionsEndIsADialogThatLeavesTheTopBarsBackInReach) {
             {.hand = Hand::ScreenReader, .screenReaderPauses = false});
     PlayAGroupSessionToItsEnd(app);
     const size_t before = app.spoken.size();
+    // The focus waits for the panel, and does not rest on the bar meanwhile.
+    app.AdvanceUntil([] {
+        EXPECT_NE(Focused().control, "Back to workouts menu");
+        return Focused().control == "Okay";
+    });
     app.Advance(1);
     ExpectReadOnce(app, before, "Workout", {"GREAT TEAMWORK!", "You kept moving right to the end."}, "Okay",
                    {"Back to workouts menu"});

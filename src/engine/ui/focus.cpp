@@ -386,6 +386,9 @@ void Focus::SelectDefault() {
     if (_screen && !FrontGroup() &&
         std::ranges::any_of(stops, [&](const ElementItem* pStop) { return _screen->isAncestorOf(pStop); }))
         std::erase_if(stops, [&](const ElementItem* pStop) { return !_screen->isAncestorOf(pStop); });
+    // A group that leaves the bar in reach is where the focus starts, once what it holds can be used.
+    if (const ElementItem* group = FrontGroup(); group && group->barInReach)
+        std::erase_if(stops, [&](const ElementItem* pStop) { return !group->Subject().isAncestorOf(pStop); });
     // A screen reader starts at the top of a screen, so that the heading and the question are heard before the
     // answers, but after what the app has just said itself. A popup is read whole as a dialog as the focus comes into
     // it, so the focus goes on to its main button.

@@ -14,11 +14,11 @@ public:
             _title->SetText("GREAT WORKOUT!");
         SetActive(true);
         Object().SetInteractable(false);
+        // Read as a dialog of its title and text as the focus comes to its Okay; the top bar's Back stays in reach.
+        Object().SetModal(true);
         PopIn(Tweens(), _panel, POP_SECONDS).OnComplete([this] {
             Object().SetInteractable(true);
             _confetti->Play();
-            // Read as a dialog of its title and text as the focus comes to its Okay; the top bar's Back stays in reach.
-            Object().SetModal(true);
             OfferFocus(*okButton);
         });
     }
