@@ -7,10 +7,11 @@
 
 namespace Quillon::Kinetra {
 
-void AnnouncePress(std::string_view pSpokenName) {
+void AnnouncePress(std::string_view pSpokenName, ScreenReader::Voice pVoice) {
     Mediator::PlaySound("ButtonClick");
     if (!pSpokenName.empty())
-        ScreenReader::Say(Text::Format(Constants::CALLOUT_BUTTON_SELECT, pSpokenName));
+        ScreenReader::Say(Text::Format(Constants::CALLOUT_BUTTON_SELECT, pSpokenName), ScreenReader::Manner::Interrupt,
+                          pVoice);
 }
 
 void WireButton(const Owner& pOwner, const Handle<Button>& pButton, std::string pSpokenName, Action pAction) {

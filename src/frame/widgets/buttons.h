@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/input/screen_reader.h"
 #include "engine/ui/widgets.h"
 
 namespace Quillon::Kinetra {
 
-/// Plays the click and, unless the name is empty, has the screen reader say "<name> Button Pressed".
-void AnnouncePress(std::string_view pSpokenName);
+/// Plays the click and, unless the name is empty, has the screen reader say "<name> Button Pressed": in a game, as a
+/// cue.
+void AnnouncePress(std::string_view pSpokenName, ScreenReader::Voice pVoice = ScreenReader::Voice::Reading);
 
 /// Makes a press announce itself and run the action, for as long as the owner lives. Wiring a button again under
 /// the same owner replaces the action.

@@ -1,8 +1,8 @@
 #include "games/frame/view_game.h"
 
-#include "engine/core/text.h"
 #include "engine/input/display.h"
 #include "frame/rdebug.h"
+#include "frame/widgets/buttons.h"
 #include "services/audio/audio_manager.h"
 #include "services/input/external_input_controller.h"
 
@@ -106,8 +106,7 @@ void ViewGame::PauseButtonPressed() {
     } else if (!std::exchange(_pauseRequested, true)) {
         // What the game had still to say is of a moment that has passed, and the pause is a cue of its own.
         ScreenReader::StopSpeaking();
-        Mediator::PlaySound("ButtonClick");
-        SayCue(Text::Format(Constants::CALLOUT_BUTTON_SELECT, "Pause"));
+        AnnouncePress("Pause", ScreenReader::Voice::Cue);
         Mediator::RequestPopup(PopupName::PopupPause);
     }
 }
