@@ -28,8 +28,8 @@ struct [[nodiscard]] WriteResult {
 
 /// The one way to write a file: owner-only, whole or not at all. The bytes are written before it returns, so that a
 /// full disk is told at once; a thread of its own then takes them to the disk and puts them in the old file's place,
-/// in the order given, so that no frame waits for the disk. Should that fail, the old file stays whole, the failure is
-/// logged, and the next write to the path returns it.
+/// in the order given for each path, so that no frame waits for the disk. Should that fail, the old file stays whole,
+/// the failure is logged, and the next write to the path returns it. Writes are given on the app's main thread.
 WriteResult Write(const std::filesystem::path& pPath, std::string_view pBytes);
 /// The same, but on the disk when it returns: for a file that a library or another process opens next.
 WriteResult WriteNow(const std::filesystem::path& pPath, std::string_view pBytes);
