@@ -278,6 +278,19 @@ TEST(Accessibility, ADropdownIsNamedOnceAndItsOpenListIsAListOfPlacedEntriesName
     EXPECT_TRUE(driver.Find("Elementary")->focused);
 }
 
+TEST(Accessibility, WhatAPopupCoversStandsWithinTheScreenAsTheFocusComesBackToIt) {
+    Driver driver({.hand = Hand::ScreenReader});
+    Sheet& sheet = MakeSheet();
+    ScreenReader::EnterScreen(sheet, "Sheet");
+    driver.Press("School level");
+    driver.Step();
+    ASSERT_TRUE(Focus::Get().FrontGroup());
+    // The list is going: a screen reader that hears of the focus now learns what holds it once and for all.
+    QAccessibleInterface* within = QAccessible::queryAccessibleInterface(&sheet.play->Element())->parent();
+    EXPECT_EQ(within->role(), QAccessible::Pane);
+    EXPECT_EQ(within->text(QAccessible::Name), "Sheet");
+}
+
 TEST(Accessibility, WhatCanBeChosenIsACheckBoxOrARadioButtonThatTellsItsState) {
     Driver driver({.hand = Hand::ScreenReader});
     Sheet& sheet = MakeSheet();

@@ -77,18 +77,15 @@ const QList<QPointer<ElementItem>>& Listed() {
 /// What an element is read within: the popup in front, or else the screen in use, or else the window itself (null).
 /// The popup in front stands within the screen that it covers, so that a screen reader names the screen first when
 /// a popup greets the focus coming into it. What stays from screen to screen, such as the top bar, is read within
-/// the screen in use, so that the screen is named wherever the focus comes into it.
+/// the screen in use, so that the screen is named wherever the focus comes into it. So is what a popup covers, which
+/// the tree does not list: the focus can come to it while the popup is still going, and a screen reader keeps the
+/// holder that it was first told.
 QObject* ContainerOf(const ElementItem& pElement) {
     ScreenPane* screen = s_Screen->data() && (*s_Screen)->root ? s_Screen->data() : nullptr;
-    if (ElementItem* group = Focus::Get().FrontGroup()) {
-        if (group == &pElement)
-            return screen;
-        // What a group leaves in reach around it stands beside it in the screen.
-        if (!Focus::Get().IsInFront(pElement))
-            return nullptr;
-        return group->Subject().isAncestorOf(&pElement) ? static_cast<QObject*>(group) : screen;
-    }
-    return screen;
+    ElementItem* group = Focus::Get().FrontGroup();
+    if (group == &pElement || !group || !group->Subject().isAncestorOf(&pElement))
+        return screen;
+    return group;
 }
 
 /// What an element or a screen's pane is read within, or the window (null).
