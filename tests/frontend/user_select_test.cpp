@@ -43,6 +43,8 @@ TEST(UserSelect, AfterDamageTheGrownUpsAreToldWhereTheDamagedCopyIsKept) {
     const std::filesystem::path store = app.DataFolder() / StoreFile::NAME;
     std::string text = Files::Read(store).value();
     text.replace(text.find("\"Index\":0"), 9, "\"Index\":[]");
+    // Closed first, so that no save still on its way to the disk lands over the damage.
+    app.Quit();
     std::ofstream(store) << text;
     app.ExpectError("damaged");
     app.Restart();

@@ -39,6 +39,7 @@ TEST(Gallery, Frame) {
 
 TEST(Gallery, DamagedData) {
     App app({.users = Sample::SixPlayers(App::StartTime()), .parent = Sample::Parent()});
+    app.Quit();
     std::ofstream(app.DataFolder() / StoreFile::NAME) << "{\"Users\":";
     app.ExpectError("damaged");
     app.Restart();
