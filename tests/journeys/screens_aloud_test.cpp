@@ -123,6 +123,18 @@ TEST(ScreensAloud, APopupIsReadAsADialogWithEachTextOnceAndTheFocusOnItsMainButt
     EXPECT_FALSE(app.Shows("lanes"));
 }
 
+TEST(ScreensAloud, APopupOpenedByAPressThatSaidItsTitleIsStillNamedByIt) {
+    App app({.users = {Sample::NewPlayer()}}, {.hand = Hand::ScreenReader, .screenReaderPauses = false});
+    app.WaitForView(ViewName::ViewUserSelect);
+    app.Press("Settings");
+    app.WaitFor("Sound Effects");
+    app.Advance(1);
+    EXPECT_THAT(app.spoken, testing::Contains("Settings Button Pressed"));
+    QAccessibleInterface* popup = FrontPopup("Player selection", {});
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->text(QAccessible::Name), "Settings");
+}
+
 TEST(ScreensAloud, AWorkoutsResultIsReadWithItsStarsAndPoints) {
     App app({.users = {Sample::NewPlayer()}}, {.hand = Hand::ScreenReader, .screenReaderPauses = false});
     const auto token = std::make_shared<ViewWorkoutToken>(ViewName::ViewWorkout);

@@ -16,6 +16,7 @@ namespace {
 
 using ScreenReader::Manner;
 using ScreenReader::Voice;
+using ScreenReader::Within;
 
 /// A speech engine may take a moment to report that it has begun, and may never report that it is done.
 constexpr float START_SECONDS = 0.2f;
@@ -42,23 +43,38 @@ struct Speech {
     /// The first is being said.
     std::deque<Utterance> queue;
     std::vector<Lifetime> pausers;
-    /// What was said lately, as words, and when.
-    std::deque<std::pair<std::string, double>> said;
+    /// What was said lately, as words and as sentences, and when.
+    struct Said {
+        std::string words, sentences;
+        double when;
+    };
+    std::deque<Said> said;
 };
 
 /// The words of a text in lower case, each with a space on either side, so that one text is found in another only
-/// as whole words.
-std::string Words(std::string_view pText) {
+/// as whole words. As sentences, a "|" also stands at either end of the text and at the end of each sentence.
+std::string Words(std::string_view pText, Within pWithin = Within::Anywhere) {
+    const bool sentences = pWithin == Within::Sentences;
+    const auto endSentence = [&](std::string& pWords) {
+        if (sentences && !pWords.ends_with("| "))
+            pWords += "| ";
+    };
     std::string words = " ";
+    endSentence(words);
     for (const char character : pText) {
         const auto byte = static_cast<unsigned char>(character);
-        if (std::isalnum(byte) || byte >= 0x80)
+        if (std::isalnum(byte) || byte >= 0x80) {
             words += static_cast<char>(std::tolower(byte));
-        else if (words.back() != ' ')
+            continue;
+        }
+        if (words.back() != ' ')
             words += ' ';
+        if (character == '.' || character == '!' || character == '?')
+            endSentence(words);
     }
     if (words.back() != ' ')
         words += ' ';
+    endSentence(words);
     return words;
 }
 
@@ -99,19 +115,21 @@ void ScreenReader::Say(std::string_view pText, Manner pManner, Voice pVoice) {
             Engine::Outside().StopSpeaking();
     }
     queue.push_back({std::string(pText), pManner, pVoice});
-    s_Speech->said.emplace_back(Words(pText), Time::SinceStart());
+    s_Speech->said.push_back({Words(pText), Words(pText, Within::Sentences), Time::SinceStart()});
     if (cutsOff || queue.size() == 1)
         Engine::Outside().Speak(queue.front().text, queue.front().voice);
 }
 
-bool ScreenReader::HasJustSaid(std::string_view pText) {
+bool ScreenReader::HasJustSaid(std::string_view pText, Within pWithin) {
     auto& said = s_Speech->said;
-    while (!said.empty() && Time::SinceStart() - said.front().second > JUST_SAID_SECONDS)
+    while (!said.empty() && Time::SinceStart() - said.front().when > JUST_SAID_SECONDS)
         said.pop_front();
     const double since = Quillon::Focus::Get().FrontArrival() - BEFORE_ARRIVAL_SECONDS;
     const std::string words = Words(pText);
-    return words.size() > 1 && std::ranges::any_of(said, [&](const auto& pSaid) {
-               return pSaid.second >= since && pSaid.first.find(words) != std::string::npos;
+    const std::string wanted = Words(pText, pWithin);
+    return words.size() > 1 && std::ranges::any_of(said, [&](const Speech::Said& pSaid) {
+               const std::string& within = pWithin == Within::Sentences ? pSaid.sentences : pSaid.words;
+               return pSaid.when >= since && within.find(wanted) != std::string::npos;
            });
 }
 

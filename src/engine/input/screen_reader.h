@@ -37,9 +37,12 @@ enum class Voice { Reading, Cue };
 
 /// Does nothing unless a screen reader is enabled.
 void Say(std::string_view pText, Manner pManner = Manner::Interrupt, Voice pVoice = Voice::Reading);
-/// Whether the app has just said the text, alone or within a longer phrase, in so many words: then a screen reader
-/// is not given it to read again as a screen or a popup arrives.
-bool HasJustSaid(std::string_view pText);
+/// Where a text must stand in what the app said to count as said: anywhere in so many words, or as whole sentences,
+/// so that "Settings" is not taken for said by "Settings Button Pressed".
+enum class Within { Anywhere, Sentences };
+/// Whether the app has just said the text, alone or within a longer phrase: then a screen reader is not given it to
+/// read again as a screen or a popup arrives.
+bool HasJustSaid(std::string_view pText, Within pWithin = Within::Anywhere);
 /// Stops only what the app has said, never the screen reader's own speech.
 void StopSpeaking();
 /// Turns false by itself even if the speech engine stalls.

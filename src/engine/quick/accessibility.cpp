@@ -350,11 +350,12 @@ private:
                 labels.append(element->Name());
         if (!Element().spokenName.isEmpty())
             labels.prepend(Element().spokenName);
-        const auto unsaid = [](const QString& pText) {
-            return ScreenReader::HasJustSaid(pText.toStdString()) ? QString() : pText;
+        const auto unsaid = [](const QString& pText, ScreenReader::Within pWithin = ScreenReader::Within::Anywhere) {
+            return ScreenReader::HasJustSaid(pText.toStdString(), pWithin) ? QString() : pText;
         };
+        // The title goes only if it was said as a sentence of its own, not as the start of a press that opened it.
         if (pKind == QAccessible::Name)
-            return unsaid(labels.value(0));
+            return unsaid(labels.value(0), ScreenReader::Within::Sentences);
         if (pKind != QAccessible::Description)
             return {};
         QStringList description;
