@@ -336,9 +336,9 @@ private:
     /// An entry's place in its list, "2 of 4": a screen reader tells it only when asked to, so it goes with the
     /// entry as its description.
     QString Place() const {
-        const QList<QObject*> entries = ChildrenOf(Focus::Get().FrontGroup());
-        const auto index = entries.indexOf(object());
-        return index < 0 ? QString() : QString("%1 of %2").arg(index + 1).arg(entries.size());
+        QAccessibleInterface* list = parent();
+        const int index = list->indexOfChild(this);
+        return index < 0 ? QString() : QString("%1 of %2").arg(index + 1).arg(list->childCount());
     }
 
     /// A popup is named by its first label, its title, and the other labels are its description: all that it says,
