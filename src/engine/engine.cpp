@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/frame_steps.h"
 #include "engine/io/files.h"
+#include "engine/io/preferences.h"
 #include "engine/quick/accessibility.h"
 #include "engine/quick/host.h"
 #include "engine/quick/sprites.h"
@@ -169,7 +170,7 @@ Engine::Engine(Platform& pPlatform, Platform::Setup pSetup) : _platform(pPlatfor
         s_MainThread = std::this_thread::get_id();
         std::atexit([] {
             if (s_Engine && std::this_thread::get_id() == s_MainThread)
-                s_Engine->Stop();
+                s_Engine->Stop(false);
         });
     });
     Random::Generator().seed(_setup.seed);
@@ -187,17 +188,20 @@ Engine::Engine(Platform& pPlatform, Platform::Setup pSetup) : _platform(pPlatfor
 }
 
 Engine::~Engine() {
-    Stop();
+    Stop(true);
     PerRunBase::ResetAll();
     s_Engine = nullptr;
 }
 
-void Engine::Stop() {
+void Engine::Stop(bool pCloseWindow) {
     if (std::exchange(_stopped, true))
         return;
     FrameSteps::DestroyScene();
-    Host::Get().Close();
+    // As the process ends, the toolkit's own parts of the window may be gone already.
+    if (pCloseWindow)
+        Host::Get().Close();
     // Nothing given to be saved is lost when the app closes.
+    Preferences::SaveAgain();
     Files::Settle();
 }
 
@@ -260,6 +264,7 @@ void Engine::Step(float pSeconds) {
         Memory::HandBack();
     if ((_secondsSinceRetry += pSeconds) >= RETRY_SECONDS) {
         _secondsSinceRetry = 0;
+        Preferences::SaveAgain();
         Files::Retry();
     }
 }
