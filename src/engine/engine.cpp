@@ -106,6 +106,12 @@ void ForwardToolkitMessage(QtMsgType pType, const QMessageLogContext&, const QSt
     if (pMessage.startsWith("QWebEngine") || pMessage.startsWith("Sandboxing disabled"))
         return;
     const bool chatter = pType == QtDebugMsg || pType == QtInfoMsg;
+    // The address it could not open may carry a code or a transfer string, which are never logged: only its scheme is.
+    if (const QString launcher = "Unable to detect a launcher for"; pMessage.startsWith(launcher)) {
+        const QString scheme = pMessage.section('\'', 1).section(':', 0, 0);
+        Log::Write(Log::Level::Error, fmt::format("No program on this desktop opens {}: links", scheme.toStdString()));
+        return;
+    }
     Log::Write(chatter ? Log::Level::Info : Log::Level::Error, pMessage.toStdString());
 }
 
