@@ -3,6 +3,8 @@
 #include "engine/core/routine.h"
 #include "support/driver.h"
 
+#include <gtest/gtest-spi.h>
+
 namespace Quillon {
 namespace {
 
@@ -96,6 +98,26 @@ TEST(Clock, AStallIsOneShortFrameWhileWallTimeGoesOn) {
     EXPECT_LT(Time::SinceStart(), 0.1);
     EXPECT_EQ(Time::Now().time().hour(), 16);
     EXPECT_EQ(Time::UtcNow().time().hour(), 20);
+}
+
+TEST(TestDriver, AnExpectedErrorLineIsRequiredEvenWhereItWasAllowedFirst) {
+    // Each order of the two calls, with no line coming: only the allowance alone passes.
+    EXPECT_NONFATAL_FAILURE(
+        {
+            Driver driver;
+            driver.AllowError("the disk said no");
+            driver.ExpectError("the disk said no");
+        },
+        "No error line contained: the disk said no");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            Driver driver;
+            driver.ExpectError("the disk said no");
+            driver.AllowError("the disk said no");
+        },
+        "No error line contained: the disk said no");
+    Driver driver({.allowedErrors = {"the disk said no"}});
+    driver.AllowError("the disk said no");
 }
 
 } // namespace
