@@ -5,25 +5,18 @@
 
 #include <fmt/format.h>
 
-#include <cerrno>
-
 namespace Quillon::Kinetra {
 
 std::optional<StoreDocument> StoreFile::Read() {
+    // This run is the file's only writer, so what it last checked or wrote is what the file holds, and a save need
+    // not wait for the disk to read it back.
+    if (_soundText)
+        return StoreDocument::Parse(*_soundText);
     if (!Files::Exists(_path))
         return StoreDocument();
 
     std::optional<std::string> text = Files::Read(_path);
-    if (!text && _soundText) {
-        // It could be read earlier in this run, so the trouble is more likely the system's than the file's.
-        RDebug::LogError("The store cannot be opened");
-        _lastFailure = {"the store cannot be opened", EIO};
-        return std::nullopt;
-    }
-
     StoreDocument document = StoreDocument::Parse(text ? std::string_view(*text) : std::string_view());
-    if (text && text == _soundText)
-        return document;
     if (const bool droppedKeys = document.DropUnreadable(); !droppedKeys && document.IsWhole()) {
         _soundText = std::move(text);
         return document;

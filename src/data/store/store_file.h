@@ -18,7 +18,7 @@ public:
     std::optional<StoreDocument> Read();
     /// A failure is logged and leaves the old file.
     bool Write(const StoreDocument& pDocument);
-    /// Why the last read or write that failed did.
+    /// Why the last write that failed did.
     const Files::WriteResult& LastFailure() const { return _lastFailure; }
     const std::filesystem::path& Path() const { return _path; }
 
@@ -30,7 +30,7 @@ private:
 
     std::filesystem::path _path;
     std::optional<std::filesystem::path> _damagedCopy;
-    /// The text last checked or written, which need not be checked again.
+    /// The text last checked or written, which is what the file holds and need not be read or checked again.
     std::optional<std::string> _soundText;
     Files::WriteResult _lastFailure;
 };

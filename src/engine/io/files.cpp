@@ -78,17 +78,34 @@ void RemoveLeftovers(const fs::path& pPath) {
     }
 }
 
-/// Writes the bytes to a temporary file beside the path and puts it in the path's place, flushed first if asked.
-/// Gives the file, still open, or the error; on failure the old file is left whole.
-std::variant<int, WriteResult> Replace(const fs::path& pPath, std::string_view pBytes, bool pFlush) {
+/// A file put in its path's place, still open, and the file it replaced, if any, held open so that it is freed when
+/// that is closed rather than inside the rename.
+struct Replaced {
+    int file = -1;
+    int replaced = -1;
+};
+
+/// Writes the bytes to a temporary file beside the path and puts it in the path's place, flushed first if asked. On
+/// failure the old file is left whole.
+std::variant<Replaced, WriteResult> Replace(const fs::path& pPath, std::string_view pBytes, bool pFlush) {
     const std::string temporary = TemporaryName(pPath);
     ::unlink(temporary.c_str());
     const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    int error = file < 0 || !WriteAll(file, pBytes) || (pFlush && ::fsync(file) != 0) ? errno : 0;
+    int error = file < 0 ? errno : 0;
+    // Room taken ahead, so that a full disk is told before any byte is written and the rename over the old file need
+    // not wait for the new one's blocks to be found on a busy disk. A file system without it writes as it goes.
+    if (error == 0 && !pBytes.empty() && ::fallocate(file, 0, 0, static_cast<off_t>(pBytes.size())) != 0 &&
+        (errno == ENOSPC || errno == EDQUOT || errno == EFBIG))
+        error = errno;
+    if (error == 0 && (!WriteAll(file, pBytes) || (pFlush && ::fsync(file) != 0)))
+        error = errno;
+    const int replaced = error == 0 ? ::open(pPath.c_str(), O_RDONLY | O_CLOEXEC) : -1;
     if (error == 0 && ::rename(temporary.c_str(), pPath.c_str()) != 0)
         error = errno;
     if (error == 0)
-        return file;
+        return Replaced{file, replaced};
+    if (replaced >= 0)
+        ::close(replaced);
     if (file >= 0) {
         ::close(file);
         ::unlink(temporary.c_str());
@@ -118,7 +135,7 @@ public:
         if (_thread)
             _thread->join();
         for (const Flush& flush : _line)
-            ::close(flush.file);
+            CloseAll(flush);
         s_Current = nullptr;
     }
 
@@ -130,17 +147,19 @@ public:
         if (auto* failure = std::get_if<WriteResult>(&replaced))
             return std::move(*failure);
 
-        const int file = std::get<int>(replaced);
+        const auto [file, old] = std::get<Replaced>(replaced);
         if (pNow) {
             SyncFolder(pPath.parent_path());
             ::close(file);
+            if (old >= 0)
+                ::close(old);
             // What is on the disk now is what was asked for; a flush of an older write still under way is forgotten.
             _paths.erase(pPath);
             return {};
         }
         PathState& state = _paths[pPath];
         state = {std::make_shared<const std::string>(pBytes), ++_generations};
-        Give({pPath, file, state.generation});
+        Give({pPath, file, state.generation, {old}});
         return {};
     }
 
@@ -150,10 +169,10 @@ public:
             if (!state.lost)
                 continue;
             auto replaced = Replace(path, *state.bytes, false);
-            if (const int* file = std::get_if<int>(&replaced)) {
+            if (const auto* done = std::get_if<Replaced>(&replaced)) {
                 state.lost = false;
                 state.generation = ++_generations;
-                Give({path, *file, state.generation});
+                Give({path, done->file, state.generation, {done->replaced}});
             }
         }
     }
@@ -192,6 +211,8 @@ private:
         fs::path path;
         int file = -1;
         std::uint64_t generation = 0;
+        /// Files no longer in any path's place, closed once the flush is done, which frees them off the main thread.
+        std::vector<int> closeAfter;
     };
     struct Result {
         fs::path path;
@@ -208,13 +229,22 @@ private:
         bool told = false;
     };
 
+    static void CloseAll(const Flush& pFlush) {
+        ::close(pFlush.file);
+        for (const int other : pFlush.closeAfter)
+            if (other >= 0)
+                ::close(other);
+    }
+
     void Give(Flush pFlush) {
         {
             const std::lock_guard lock(_mutex);
             // One still waiting in line is overtaken: the file it would flush is no longer the path's.
             const auto waiting = std::ranges::find(_line, pFlush.path, &Flush::path);
             if (waiting != _line.end()) {
-                ::close(waiting->file);
+                pFlush.closeAfter.push_back(waiting->file);
+                pFlush.closeAfter.insert(pFlush.closeAfter.end(), waiting->closeAfter.begin(),
+                                         waiting->closeAfter.end());
                 *waiting = std::move(pFlush);
             } else {
                 _line.push_back(std::move(pFlush));
@@ -266,6 +296,9 @@ private:
                 error = errno;
             if (error == 0)
                 SyncFolder(flush.path.parent_path());
+            for (const int other : flush.closeAfter)
+                if (other >= 0)
+                    ::close(other);
             lock.lock();
             _flushing = false;
             _results.push_back({flush.path, flush.generation, error});
@@ -291,7 +324,7 @@ private:
             // The thread is not in this process, and cannot be joined or let go: only forgotten.
             static_cast<void>(s_Current->_thread.release());
             for (const Flush& flush : s_Current->_line)
-                ::close(flush.file);
+                CloseAll(flush);
             s_Current->_line.clear();
             s_Current->_flushing = false;
             s_Current->_mutex.unlock();
