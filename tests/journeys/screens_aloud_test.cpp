@@ -1,4 +1,5 @@
 #include "data/game_id.h"
+#include "data/user_proxy.h"
 #include "engine/input/screen_reader.h"
 #include "frame/bus/mediator.h"
 #include "shared/workouts/workout_tokens.h"
@@ -62,6 +63,15 @@ int Count(std::string_view pWithin, std::string_view pText) {
     return count;
 }
 
+/// What the app has said since then, phrase after phrase.
+std::string SaidSince(const App& pApp, size_t pSpokenBefore) {
+    std::string said;
+    for (auto phrase = pApp.spoken.begin() + static_cast<std::ptrdiff_t>(pSpokenBefore); phrase != pApp.spoken.end();
+         ++phrase)
+        said += *phrase + " | ";
+    return said;
+}
+
 /// The popup in front is read as a dialog within the screen that it covers, with the focus on its main button: what
 /// the app has said since it was asked for, the dialog's name and its description hold each of its texts once.
 void ExpectReadOnce(const App& pApp, size_t pSpokenBefore, const QString& pScreen,
@@ -70,10 +80,7 @@ void ExpectReadOnce(const App& pApp, size_t pSpokenBefore, const QString& pScree
     QAccessibleInterface* popup = FrontPopup(pScreen, pInReach);
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->role(), QAccessible::Dialog);
-    std::string heard;
-    for (auto phrase = pApp.spoken.begin() + static_cast<std::ptrdiff_t>(pSpokenBefore); phrase != pApp.spoken.end();
-         ++phrase)
-        heard += *phrase + " | ";
+    std::string heard = SaidSince(pApp, pSpokenBefore);
     heard += "name: " + popup->text(QAccessible::Name).toStdString() +
              " | description: " + popup->text(QAccessible::Description).toStdString();
     for (const std::string& text : pTexts)
@@ -176,6 +183,53 @@ TEST(ScreensAloud, AGroupSessionsEndIsADialogThatLeavesTheTopBarsBackInReach) {
     EXPECT_EQ(Focused().withinRole, QAccessible::Dialog);
     app.Press("Back");
     app.WaitForView(ViewName::ViewHome);
+}
+
+/// The control with the focus is read with this role, and checked or not, as a screen reader asks for them.
+void ExpectFocusedAs(QAccessible::Role pRole, bool pChecked = false) {
+    QAccessibleInterface* focused = Window()->focusChild();
+    ASSERT_TRUE(focused);
+    const std::string name = focused->text(QAccessible::Name).toStdString();
+    EXPECT_EQ(focused->role(), pRole) << name;
+    EXPECT_EQ(focused->state().checkable, pRole == QAccessible::CheckBox) << name;
+    EXPECT_EQ(focused->state().checked, pChecked) << name;
+}
+
+TEST(ScreensAloud, APlanBuildersChoicesAreCheckBoxesFromTheirFirstShowing) {
+    // A screen reader keeps the role that it heard first, so nothing waits for a press to be a check box.
+    App app({.users = {Sample::FullPlayer(0, App::StartTime()), Sample::FullPlayer(3, App::StartTime())},
+             .parent = Sample::Parent(App::StartTime())},
+            {.hand = Hand::ScreenReader, .screenReaderPauses = false});
+    app.Become(0).Open(ViewName::ViewParentActivityPlan, app.Profiles().at(0));
+    app.WaitFor("1: CREATE ACTIVITY PLAN");
+    app.TabTo("Player 4");
+    ExpectFocusedAs(QAccessible::CheckBox);
+    app.Key(KeyCode::Return);
+    ExpectFocusedAs(QAccessible::CheckBox, true);
+    app.Press("Continue");
+    app.Press("Workout Length 5 Minutes");
+    app.WaitFor("3: CHOOSE ACTIVITIES");
+    app.TabTo("Push Ups");
+    ExpectFocusedAs(QAccessible::CheckBox);
+    app.Key(KeyCode::Return);
+    ExpectFocusedAs(QAccessible::CheckBox, true);
+    app.Key(KeyCode::Return);
+    ExpectFocusedAs(QAccessible::CheckBox);
+}
+
+TEST(ScreensAloud, AWorkoutsTileIsAButtonThatTellsOfAWorkoutDoneToday) {
+    App app({.users = {Sample::NewPlayer()}}, {.hand = Hand::ScreenReader, .screenReaderPauses = false});
+    app.Become(0).Player().SetCompletedDailyWorkout(true);
+    app.Player().SetCompletedWorkouts("-0");
+    app.Open(ViewName::ViewWorkoutsMenu);
+    app.WaitForView(ViewName::ViewWorkoutsMenu);
+    for (const auto& [tile, description] : {std::pair("Push Ups", "Done today"), std::pair("Squats", "")}) {
+        app.TabTo(tile);
+        ExpectFocusedAs(QAccessible::Button);
+        EXPECT_EQ(Window()->focusChild()->text(QAccessible::Description).toStdString(), description) << tile;
+    }
+    app.Key(KeyCode::Return);
+    app.WaitForView(ViewName::ViewWorkout);
 }
 
 } // namespace
