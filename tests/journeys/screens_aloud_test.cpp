@@ -2,6 +2,7 @@
 #include "data/user_proxy.h"
 #include "engine/input/screen_reader.h"
 #include "frame/bus/mediator.h"
+#include "games/frame/game_tokens.h"
 #include "shared/workouts/workout_tokens.h"
 #include "support/group_session.h"
 #include "support/home.h"
@@ -230,6 +231,65 @@ TEST(ScreensAloud, AWorkoutsTileIsAButtonThatTellsOfAWorkoutDoneToday) {
     }
     app.Key(KeyCode::Return);
     app.WaitForView(ViewName::ViewWorkout);
+}
+
+TEST(ScreensAloud, EachRuleThatARedLightTutorialShowsIsSaidOnce) {
+    App app({.users = {Sample::NewPlayer()}}, {.hand = Hand::ScreenReader, .screenReaderPauses = false});
+    app.Become(0).Open(ViewName::ViewHome);
+    SkipGreeting(app);
+    size_t before = app.spoken.size();
+    Mediator::RequestPopup(PopupName::PopupTutorialAccessibility, {}, GameID::RedLightGreenLight);
+    app.WaitForPopup(PopupName::PopupTutorialAccessibility);
+    app.Advance(1);
+    const std::string rules[] = {std::string(Constants::CALLOUT_RLGL_HOWTO), std::string(Constants::RLGL_RED_RULE)};
+    ExpectReadOnce(app, before, "Home", {rules[0], rules[1]}, "Okay");
+    app.Press("Close");
+
+    before = app.spoken.size();
+    app.Open(ViewName::ViewTutorial, GameID::RedLightGreenLight);
+    app.Advance(1);
+    EXPECT_TRUE(app.Shows(rules[1]));
+    for (const std::string& rule : rules)
+        EXPECT_EQ(Count(SaidSince(app, before), rule), 1) << rule;
+    EXPECT_EQ(Focused().control, "Play");
+}
+
+TEST(ScreensAloud, AChallengesResultsAreSaidOnceEachAsTheyShow) {
+    // Enough speed for a level, which brings a new dance.
+    const UserDataPtr player = Sample::NewPlayer();
+    player->SpeedProgress = 98;
+    App app({.users = {player}}, {.hand = Hand::ScreenReader, .screenReaderPauses = false});
+    app.Become(0).Player().SetScoreAwarded(80);
+    app.Player().SetGameHighScore(GameID::Tag, 50);
+    app.Open(ViewName::ViewGameOver, ViewGameOverData{GameID::Tag, true, false});
+    app.AdvanceUntil([&] {
+        if (app.Shows("NEW COSTUME!"))
+            app.Touch("Close");
+        return Focused().control == "Okay";
+    });
+    const std::string said = SaidSince(app, 0);
+    for (const char* text : {"NEW HIGH SCORE!", "HIGH SCORE 50", "SCORE 80", "New dance", "GREAT JOB!"})
+        EXPECT_EQ(Count(said, text), 1) << text << " in " << said;
+    EXPECT_LT(said.find("NEW HIGH SCORE!"), said.find("GREAT JOB!"));
+}
+
+TEST(ScreensAloud, TheCoachsQuestionIsSaidOnceAsItShows) {
+    for (const bool firstRun : {false, true}) {
+        SCOPED_TRACE(firstRun);
+        App app(firstRun ? Sample::Store{} : Sample::Store{.users = {Sample::NewPlayer()}},
+                {.hand = Hand::ScreenReader, .screenReaderPauses = false});
+        app.WaitForView(ViewName::ViewUserSelect);
+        app.Advance(1);
+        // The tour hides the coach until it ends.
+        EXPECT_EQ(Count(SaidSince(app, 0), "Who's playing today?"), firstRun ? 0 : 1);
+        if (!firstRun)
+            continue;
+        app.WaitForPopup(PopupName::PopupFtux_ViewUserSelect);
+        app.Press("Continue");
+        app.Advance(1);
+        EXPECT_EQ(app.TopPopup(), PopupName::NONE);
+        EXPECT_EQ(Count(SaidSince(app, 0), "Who's playing today?"), 1);
+    }
 }
 
 } // namespace
