@@ -2,13 +2,10 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kinetra.Kit
 
-// The hexagon stands above the rest, or beside it when the tile is wide. Without a title it takes less room. The
-// keyboard rests on it, and it is read as one name that the code gives it, as a chart is, which Return does not press.
-Pressable {
+// The hexagon stands above the rest, or beside it when the tile is wide. Without a title it takes less room.
+Item {
     id: root
 
-    role: Element.Chart
-    radius: titled ? Theme.radius : 44
     readonly property bool wide: width > height * 1.4
     readonly property bool titled: title.text !== ""
     readonly property real pad: titled ? 36 : 16
@@ -21,7 +18,7 @@ Pressable {
     Panel {
         objectName: "achievementBanner"
         anchors.fill: parent
-        radius: root.radius
+        radius: root.titled ? Theme.radius : 44
     }
     Item {
         x: root.wide ? root.pad : (root.width - width) / 2
