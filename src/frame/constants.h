@@ -82,6 +82,8 @@ inline constexpr std::string_view CALLOUT_GAME_PAUSE_SELECT = "pause, button, do
 inline constexpr std::string_view CALLOUT_GAME_RETURN = "Gameplay";
 inline constexpr std::string_view CALLOUT_TAG_HOWTO = "Tap screen or hit space to jump and duck to avoid obstacles";
 inline constexpr std::string_view CALLOUT_RLGL_HOWTO = "Shake device or hit space when light is green";
+/// The other half of the red light game's rule, which its help shows and the callout above leaves out.
+inline constexpr std::string_view RLGL_RED_RULE = "Red light: freeze and hold very still!";
 inline constexpr std::string_view CALLOUT_RLGL_GREEN = "Green Light";
 inline constexpr std::string_view CALLOUT_RLGL_RED = "Red Light";
 inline constexpr std::string_view CALLOUT_CATCH_HOWTO = "Shake device or hit space to jump and catch footballs";

@@ -159,7 +159,8 @@ TEST(Tours, TheShortTourEndsTheFirstRunItself) {
     App app(Family({player}), {.hand = Hand::ScreenReader});
     app.WaitForView(ViewName::ViewUserSelect);
     app.Become(0).Open(PopupName::PopupFtux);
-    // Each page says which of how many it is.
+    // What the screen below said is heard first. Each page says which of how many it is.
+    app.Advance(1);
     EXPECT_THAT(std::vector(app.spoken.end() - 2, app.spoken.end()),
                 testing::ElementsAre("Hey, I'm your coach. Double tap to continue.", "Page 1 of 4"));
     for (int page = 0; page < 4; ++page) {

@@ -198,8 +198,12 @@ TEST_F(SpokenRewards, AchievementsArePagedAndANewRankShowsOnce) {
     app.Player().SetTotalJumpsAllTime(50);
     app.Player().SetTotalCoinsAllTime(120);
     app.Open(ViewName::ViewAchievements);
-    EXPECT_TRUE(app.Find("Jumps. 50 out of 100. Silver level."));
-    EXPECT_TRUE(app.Find("Coins Collected. 120. Gold level."));
+    // With a screen reader each tile is a stop of the Tab order, read as one name.
+    for (const char* tile : {"Jumps. 50 out of 100. Silver level.", "Coins Collected. 120. Gold level."}) {
+        app.TabTo(tile);
+        EXPECT_EQ(QGuiApplication::topLevelWindows().front()->accessibleRoot()->focusChild()->text(QAccessible::Name),
+                  tile);
+    }
     EXPECT_FALSE(app.Find("Previous page"));
     EXPECT_TRUE(Scene::Find("newRankBadge")->ActiveSelf());
     EXPECT_THAT(Reloaded().AchievementsToBeViewed(), testing::IsEmpty());

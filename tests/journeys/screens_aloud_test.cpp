@@ -1,6 +1,8 @@
 #include "data/game_id.h"
+#include "data/user_proxy.h"
 #include "engine/input/screen_reader.h"
 #include "frame/bus/mediator.h"
+#include "games/frame/game_tokens.h"
 #include "shared/workouts/workout_tokens.h"
 #include "support/group_session.h"
 #include "support/home.h"
@@ -62,6 +64,15 @@ int Count(std::string_view pWithin, std::string_view pText) {
     return count;
 }
 
+/// What the app has said since then, phrase after phrase.
+std::string SaidSince(const App& pApp, size_t pSpokenBefore) {
+    std::string said;
+    for (auto phrase = pApp.spoken.begin() + static_cast<std::ptrdiff_t>(pSpokenBefore); phrase != pApp.spoken.end();
+         ++phrase)
+        said += *phrase + " | ";
+    return said;
+}
+
 /// The popup in front is read as a dialog within the screen that it covers, with the focus on its main button: what
 /// the app has said since it was asked for, the dialog's name and its description hold each of its texts once.
 void ExpectReadOnce(const App& pApp, size_t pSpokenBefore, const QString& pScreen,
@@ -70,10 +81,7 @@ void ExpectReadOnce(const App& pApp, size_t pSpokenBefore, const QString& pScree
     QAccessibleInterface* popup = FrontPopup(pScreen, pInReach);
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->role(), QAccessible::Dialog);
-    std::string heard;
-    for (auto phrase = pApp.spoken.begin() + static_cast<std::ptrdiff_t>(pSpokenBefore); phrase != pApp.spoken.end();
-         ++phrase)
-        heard += *phrase + " | ";
+    std::string heard = SaidSince(pApp, pSpokenBefore);
     heard += "name: " + popup->text(QAccessible::Name).toStdString() +
              " | description: " + popup->text(QAccessible::Description).toStdString();
     for (const std::string& text : pTexts)
@@ -176,6 +184,112 @@ TEST(ScreensAloud, AGroupSessionsEndIsADialogThatLeavesTheTopBarsBackInReach) {
     EXPECT_EQ(Focused().withinRole, QAccessible::Dialog);
     app.Press("Back");
     app.WaitForView(ViewName::ViewHome);
+}
+
+/// The control with the focus is read with this role, and checked or not, as a screen reader asks for them.
+void ExpectFocusedAs(QAccessible::Role pRole, bool pChecked = false) {
+    QAccessibleInterface* focused = Window()->focusChild();
+    ASSERT_TRUE(focused);
+    const std::string name = focused->text(QAccessible::Name).toStdString();
+    EXPECT_EQ(focused->role(), pRole) << name;
+    EXPECT_EQ(focused->state().checkable, pRole == QAccessible::CheckBox) << name;
+    EXPECT_EQ(focused->state().checked, pChecked) << name;
+}
+
+TEST(ScreensAloud, APlanBuildersChoicesAreCheckBoxesFromTheirFirstShowing) {
+    // A screen reader keeps the role that it heard first, so nothing waits for a press to be a check box.
+    App app({.users = {Sample::FullPlayer(0, App::StartTime()), Sample::FullPlayer(3, App::StartTime())},
+             .parent = Sample::Parent(App::StartTime())},
+            {.hand = Hand::ScreenReader, .screenReaderPauses = false});
+    app.Become(0).Open(ViewName::ViewParentActivityPlan, app.Profiles().at(0));
+    app.WaitFor("1: CREATE ACTIVITY PLAN");
+    app.TabTo("Player 4");
+    ExpectFocusedAs(QAccessible::CheckBox);
+    app.Key(KeyCode::Return);
+    ExpectFocusedAs(QAccessible::CheckBox, true);
+    app.Press("Continue");
+    app.Press("Workout Length 5 Minutes");
+    app.WaitFor("3: CHOOSE ACTIVITIES");
+    app.TabTo("Push Ups");
+    ExpectFocusedAs(QAccessible::CheckBox);
+    app.Key(KeyCode::Return);
+    ExpectFocusedAs(QAccessible::CheckBox, true);
+    app.Key(KeyCode::Return);
+    ExpectFocusedAs(QAccessible::CheckBox);
+}
+
+TEST(ScreensAloud, AWorkoutsTileIsAButtonThatTellsOfAWorkoutDoneToday) {
+    App app({.users = {Sample::NewPlayer()}}, {.hand = Hand::ScreenReader, .screenReaderPauses = false});
+    app.Become(0).Player().SetCompletedDailyWorkout(true);
+    app.Player().SetCompletedWorkouts("-0");
+    app.Open(ViewName::ViewWorkoutsMenu);
+    app.WaitForView(ViewName::ViewWorkoutsMenu);
+    for (const auto& [tile, description] : {std::pair("Push Ups", "Done today"), std::pair("Squats", "")}) {
+        app.TabTo(tile);
+        ExpectFocusedAs(QAccessible::Button);
+        EXPECT_EQ(Window()->focusChild()->text(QAccessible::Description).toStdString(), description) << tile;
+    }
+    app.Key(KeyCode::Return);
+    app.WaitForView(ViewName::ViewWorkout);
+}
+
+TEST(ScreensAloud, EachRuleThatARedLightTutorialShowsIsSaidOnce) {
+    App app({.users = {Sample::NewPlayer()}}, {.hand = Hand::ScreenReader, .screenReaderPauses = false});
+    app.Become(0).Open(ViewName::ViewHome);
+    SkipGreeting(app);
+    size_t before = app.spoken.size();
+    Mediator::RequestPopup(PopupName::PopupTutorialAccessibility, {}, GameID::RedLightGreenLight);
+    app.WaitForPopup(PopupName::PopupTutorialAccessibility);
+    app.Advance(1);
+    const std::string rules[] = {std::string(Constants::CALLOUT_RLGL_HOWTO), std::string(Constants::RLGL_RED_RULE)};
+    ExpectReadOnce(app, before, "Home", {rules[0], rules[1]}, "Okay");
+    app.Press("Close");
+
+    before = app.spoken.size();
+    app.Open(ViewName::ViewTutorial, GameID::RedLightGreenLight);
+    app.Advance(1);
+    EXPECT_TRUE(app.Shows(rules[1]));
+    for (const std::string& rule : rules)
+        EXPECT_EQ(Count(SaidSince(app, before), rule), 1) << rule;
+    EXPECT_EQ(Focused().control, "Play");
+}
+
+TEST(ScreensAloud, AChallengesResultsAreSaidOnceEachAsTheyShow) {
+    // Enough speed for a level, which brings a new dance.
+    const UserDataPtr player = Sample::NewPlayer();
+    player->SpeedProgress = 98;
+    App app({.users = {player}}, {.hand = Hand::ScreenReader, .screenReaderPauses = false});
+    app.Become(0).Player().SetScoreAwarded(80);
+    app.Player().SetGameHighScore(GameID::Tag, 50);
+    app.Open(ViewName::ViewGameOver, ViewGameOverData{GameID::Tag, true, false});
+    app.AdvanceUntil([&] {
+        if (app.Shows("NEW COSTUME!"))
+            app.Touch("Close");
+        return Focused().control == "Okay";
+    });
+    const std::string said = SaidSince(app, 0);
+    for (const char* text : {"NEW HIGH SCORE!", "HIGH SCORE 50", "SCORE 80", "New dance", "GREAT JOB!"})
+        EXPECT_EQ(Count(said, text), 1) << text << " in " << said;
+    EXPECT_LT(said.find("NEW HIGH SCORE!"), said.find("GREAT JOB!"));
+}
+
+TEST(ScreensAloud, TheCoachsQuestionIsSaidOnceAsItShows) {
+    for (const bool firstRun : {false, true}) {
+        SCOPED_TRACE(firstRun);
+        App app(firstRun ? Sample::Store{} : Sample::Store{.users = {Sample::NewPlayer()}},
+                {.hand = Hand::ScreenReader, .screenReaderPauses = false});
+        app.WaitForView(ViewName::ViewUserSelect);
+        app.Advance(1);
+        // The tour hides the coach until it ends.
+        EXPECT_EQ(Count(SaidSince(app, 0), "Who's playing today?"), firstRun ? 0 : 1);
+        if (!firstRun)
+            continue;
+        app.WaitForPopup(PopupName::PopupFtux_ViewUserSelect);
+        app.Press("Continue");
+        app.Advance(1);
+        EXPECT_EQ(app.TopPopup(), PopupName::NONE);
+        EXPECT_EQ(Count(SaidSince(app, 0), "Who's playing today?"), 1);
+    }
 }
 
 } // namespace

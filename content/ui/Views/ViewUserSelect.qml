@@ -60,6 +60,7 @@ Item {
                 height: Display.portrait ? parent.height * 1.55 : 820
             }
             SpeechBubble {
+                objectName: "coachBubble"
                 x: Display.portrait ? coach.x - width + 30 : (parent.width - width) / 2 + 20
                 y: Display.portrait ? (parent.height - height) / 2 : coach.y - height
                 maximumWidth: Display.portrait ? 780 : Math.min(600, parent.width - 50)

@@ -7,12 +7,15 @@ namespace {
 struct GameHelp {
     std::string_view callout;
     ViewName view;
+    /// What the help shows and the callout leaves out, said after it.
+    std::string_view otherRule = {};
 };
 
 GameHelp HelpFor(GameID pGame) {
     switch (pGame) {
     case GameID::Tag: return {Constants::CALLOUT_TAG_HOWTO, ViewName::ViewGameTag};
-    case GameID::RedLightGreenLight: return {Constants::CALLOUT_RLGL_HOWTO, ViewName::ViewGameRedLightGreenLight};
+    case GameID::RedLightGreenLight:
+        return {Constants::CALLOUT_RLGL_HOWTO, ViewName::ViewGameRedLightGreenLight, Constants::RLGL_RED_RULE};
     case GameID::Catch: return {Constants::CALLOUT_CATCH_HOWTO, ViewName::ViewGameCatch};
     }
     return {"", ViewName::ViewHome};
@@ -43,7 +46,8 @@ void PopupTutorialAccessibility::OnEnterUse() {
     const Body game = Token()->RequestBody;
     const GameHelp help = game.As<GameID>() ? HelpFor(*game.As<GameID>()) : GameHelp{"", ViewName::ViewHome};
     _game = help.callout.empty() ? "" : EnumName(*game.As<GameID>());
-    _screenReaderGameLabel = std::string(help.callout);
+    _screenReaderGameLabel =
+        help.otherRule.empty() ? std::string(help.callout) : fmt::format("{}. {}", help.callout, help.otherRule);
     // With a screen reader the game starts in its variant of a single lane.
     _lanes = !ScreenReader::IsEnabled();
 

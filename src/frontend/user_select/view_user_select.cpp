@@ -106,7 +106,7 @@ void ViewUserSelect::UpdateUserSelections(const UserList& pUsers) {
         slot->InitializeComponent(user, index == 0);
     }
     if (!pUsers.empty())
-        return;
+        return SayCoachQuestion();
     GetMediator().BeginFirstRun();
     const Vec2 size = _coachPanel->Size();
     _coachPanel->SetOffset({size.x * COACH_SIZES_AWAY, -size.y * COACH_SIZES_AWAY});
@@ -114,6 +114,13 @@ void ViewUserSelect::UpdateUserSelections(const UserList& pUsers) {
 
 void ViewUserSelect::AnimateInCoach() {
     Tweens().Offset(_coachPanel, {}, COACH_SLIDE_SECONDS);
+    SayCoachQuestion();
+}
+
+// Said as the coach shows it. Playing together, the screen's name holds it.
+void ViewUserSelect::SayCoachQuestion() {
+    if (!_tempUserMode.Get())
+        ScreenReader::Say(_coachQuestion.Get(), ScreenReader::Manner::Queue);
 }
 
 } // namespace Quillon::Kinetra

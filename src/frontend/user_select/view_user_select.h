@@ -32,10 +32,12 @@ public:
 private:
     void OnEnterUse() override;
     void OnStart() override;
+    void SayCoachQuestion();
 
     BoundList<ComponentUserSelection> _userSelections{this, "userSelection"};
     Bound<SceneObject> _coachPanel{this, "coachPanel"};
     Property<bool> _tempUserMode{this, "groupPlay"};
+    Property<std::string> _coachQuestion{this, "coachBubble.text"};
     bool _awaitingProfiles = false;
 };
 

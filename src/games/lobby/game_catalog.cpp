@@ -24,6 +24,7 @@ constexpr GameInfo GAMES[] = {
      .playedEvent = Analytics::RLGL_PLAYED,
      .tutorialHeader = "Red Light Green Light Game Tutorial",
      .howToPlay = Constants::CALLOUT_RLGL_HOWTO,
+     .otherRule = Constants::RLGL_RED_RULE,
      .speed = 1,
      .balance = 3,
      .endurance = 2},

@@ -13,6 +13,8 @@ struct GameInfo {
     std::string_view playedEvent;
     std::string_view tutorialHeader;
     std::string_view howToPlay;
+    /// What the tutorial shows beside it, and says after it: none if howToPlay tells all.
+    std::string_view otherRule;
     /// The progress that thirty points bring each skill.
     int speed, balance, endurance;
 

@@ -57,7 +57,9 @@ void ViewTutorial::OnEnterUse() {
     if (!ScreenReader::IsEnabled())
         return PlayEntrance();
     _videoPlayer->Play();
-    ScreenReader::Say(game->howToPlay, ScreenReader::Manner::Insist);
+    ScreenReader::Say(game->otherRule.empty() ? std::string(game->howToPlay)
+                                              : fmt::format("{}. {}", game->howToPlay, game->otherRule),
+                      ScreenReader::Manner::Insist);
     Tweens().DelayedCall(SELECT_DELAY, [this] { ScreenReader::Focus(_button); });
 }
 

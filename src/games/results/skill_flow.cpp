@@ -84,9 +84,8 @@ void SkillFlow::ShowNotificationPanel() {
         return;
     _notificationPanel->SetActive(true);
     _notificationPanel->SetOffset(NOTICE_OUT_OF_SIGHT);
-    Tweens().Offset(_notificationPanel, {0, 0}, NOTICE_SECONDS).Ease(Ease::OutElastic).OnComplete([this] {
-        ScreenReader::Focus(_notificationPanel);
-    });
+    Tweens().Offset(_notificationPanel, {0, 0}, NOTICE_SECONDS).Ease(Ease::OutElastic);
+    ScreenReader::Say(_notificationName.Get(), ScreenReader::Manner::Queue);
 }
 
 void SkillFlow::ShowHeader(std::string_view pText) {

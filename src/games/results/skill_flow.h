@@ -29,6 +29,7 @@ private:
     BoundList<SkillMeter> _meters{this, "skillMeter"};
     Bound<SceneObject> _spotlight{this, "meterSpotlight"};
     Bound<SceneObject> _notificationPanel{this, "danceNotice"};
+    Property<std::string> _notificationName{this, "danceNotice.spokenName"};
     Bound<SceneObject> _header{this, "header"};
     Property<std::string> _headerText{this, "header.text"};
     Action _onFinished;

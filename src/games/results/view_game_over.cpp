@@ -25,6 +25,7 @@ constexpr float BAR_SECONDS = 0.75f;
 constexpr float GOOD_JOB_SECONDS = 2;
 constexpr float OKAY_DELAY = 0.5f;
 constexpr float CONFETTI_REST_SECONDS = 4;
+constexpr std::string_view GREAT_JOB = "GREAT JOB!";
 
 constexpr Defines::AvatarAnimation LOSING_ANIMATIONS[] = {
     Defines::AvatarAnimation::KickGround, Defines::AvatarAnimation::KnockedOver, Defines::AvatarAnimation::HandsToFace};
@@ -82,6 +83,8 @@ void ViewGameOver::SetupGameOverView(const ViewGameOverData& pData) {
         NewHighScore();
     else
         LevelComplete();
+    // Each text is said as it shows; what the game said last is heard to its end first.
+    ScreenReader::Say(_outcome.Get(), ScreenReader::Manner::Queue);
     SetupAvatar(won);
     _skillFlow->Setup(game, _scoreEarned);
 }
@@ -155,6 +158,11 @@ void ViewGameOver::RevealResults() {
     _initialPanel->SetActive(false);
     _skillFlow->ShowHeader(_outcome.Get());
     _gameOverPanel->SetActive(true);
+    std::vector<std::string> scores;
+    for (const auto* bar : {&_upperBar, &_lowerBar, &_midBar})
+        if (std::string spoken = (*bar)->Spoken(); !spoken.empty())
+            scores.push_back(std::move(spoken));
+    ScreenReader::Say(fmt::format("{}", fmt::join(scores, ". ")), ScreenReader::Manner::Queue);
     GrowIn(Tweens(), _gameOverPanel, RESULTS_DELAY, PANEL_SECONDS);
     float at = FIRST_PUNCH_AT;
     for (const ObjectRef part : std::initializer_list<ObjectRef>{_gameLogo, _upperBar, _lowerBar}) {
@@ -190,7 +198,8 @@ void ViewGameOver::AwardProgress() {
 }
 
 void ViewGameOver::GoodJob() {
-    _skillFlow->ShowHeader("GREAT JOB!");
+    _skillFlow->ShowHeader(GREAT_JOB);
+    ScreenReader::Say(GREAT_JOB, ScreenReader::Manner::Queue);
     Tweens().DelayedCall(GOOD_JOB_SECONDS, [this] { Continue(); });
 }
 

@@ -14,6 +14,8 @@ class GameOverCounterComponent final : public Component {
 public:
     void Show(std::string_view pTitle, int pValue);
     void SetChecked(bool pChecked) { _check->SetActive(pChecked); }
+    /// Its title and number as spoken, or nothing while it is not shown.
+    std::string Spoken() const { return Object().ActiveSelf() ? _label->SpokenName() : ""; }
 
 private:
     Bound<Label> _counter{this, "counter"};

@@ -16,8 +16,9 @@ void ViewWorkoutsMenuButton::Setup(Defines::Workouts pWorkout, OnWorkoutClicked 
     _workoutImage->SetSprite(WorkoutPicture(pWorkout));
     WireButton(*this, _workoutsButton, name,
                [this, pOnClicked = std::move(pOnClicked)] { pOnClicked(_workout, _isDailyWorkout); });
+    _isChoice = pIsActivityPlan;
     if (pIsActivityPlan)
-        return;
+        return ShowCheckmark(false);
     ShowCheckmark(DailyWorkoutManager::HasCompletedWorkout(pWorkout));
     _isDailyWorkout = pIsWorkoutOfTheDay;
     CheckDaily();
@@ -33,10 +34,14 @@ void ViewWorkoutsMenuButton::ToggleCheckmark() {
     ShowCheckmark(!_checkMark->ActiveSelf());
 }
 
-// The screen reader hears the mark as the button's checked state.
+// A choice is read as a check box from the start, its mark as its state. A button that opens a workout stays a
+// button, and its mark, a workout done today, is read after its name.
 void ViewWorkoutsMenuButton::ShowCheckmark(bool pShown) {
     _checkMark->SetActive(pShown);
-    _workoutsButton->SetChecked(pShown);
+    if (_isChoice)
+        _workoutsButton->SetChecked(pShown);
+    else
+        _workoutsButton->SetSpokenDescription(pShown ? DONE_TODAY : "");
 }
 
 void ViewWorkoutsMenuButton::CheckDaily() {

@@ -10,6 +10,8 @@ namespace Quillon::Kinetra {
 class ViewWorkoutsMenuButton final : public Component {
 public:
     using OnWorkoutClicked = std::function<void(Defines::Workouts pWorkout, bool pIsDailyWorkout)>;
+    /// Read after the name of a workout done today.
+    static constexpr std::string_view DONE_TODAY = "Done today";
 
     static ViewWorkoutsMenuButton& Create(const ObjectRef& pParent) {
         return Templates::Instantiate<ViewWorkoutsMenuButton>("UI/Parts/WorkoutButton", pParent);
@@ -35,6 +37,8 @@ private:
 
     Defines::Workouts _workout = Defines::Workouts::MAX;
     bool _isDailyWorkout = false;
+    /// Ticked and unticked by a parent, rather than opening the workout.
+    bool _isChoice = false;
 };
 
 } // namespace Quillon::Kinetra

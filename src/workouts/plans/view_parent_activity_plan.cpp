@@ -51,6 +51,8 @@ void ViewParentActivityPlan::FillSlots() {
             // slot takes the keyboard.
             const bool select = slots == &_userSelections && slot->UserIndex() == 0;
             slot->InitializeComponent(child, select, fmt::format("Player {}", child->Index + 1));
+            // Read as a check box from the start, since a screen reader keeps the role that it first heard.
+            slot->SetSelectedState(IsChosen(slot->UserIndex()));
             slot->OnUserSelected.Add(Use(), [this](const UserDataPtr& pChild) {
                 AnnouncePress("");
                 ToggleChild(pChild->Index);
