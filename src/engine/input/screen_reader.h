@@ -2,6 +2,8 @@
 
 #include "engine/core/lifetime.h"
 
+#include <functional>
+#include <optional>
 #include <string_view>
 
 namespace Quillon {
@@ -29,6 +31,14 @@ enum class Manner {
     Interrupt,
     /// Cuts off what is being said and is itself heard to its end.
     Insist,
+    /// What must be heard as soon as it is given, as a game's call to act and what a miss cost: it is never cut off
+    /// by a phrase of another manner, and waits only for another urgent phrase or one that insists. A lesser phrase
+    /// being said is cut off, and those waiting are dropped.
+    Urgent,
+    /// Heard whole or not at all: dropped rather than begun while an urgent phrase is being said or waits, where one
+    /// is due (see ExpectUrgent) before this would end, or once it has waited longer than a moment. It waits behind
+    /// what is being said, in place of any other such phrase that waits, and cuts nothing off.
+    IfClear,
 };
 
 /// Whom a phrase is for. A cue of a game is heard when the game gives it, ahead of the screen reader's reading of
@@ -43,6 +53,11 @@ enum class Within { Anywhere, Sentences };
 /// Whether the app has just said the text, alone or within a longer phrase: then a screen reader is not given it to
 /// read again as a screen or a popup arrives.
 bool HasJustSaid(std::string_view pText, Within pWithin = Within::Anywhere);
+/// Until the owner ends, asks it how many seconds remain before the next urgent phrase that it expects to give, if
+/// any, so that a phrase IfClear is not begun where that one would have to cut it off.
+void ExpectUrgent(const Owner& pOwner, std::function<std::optional<double>()> pSecondsToNext);
+/// About how long the speech engine takes over a text, from what it took over the phrases before.
+double SecondsToSay(std::string_view pText);
 /// Stops only what the app has said, never the screen reader's own speech.
 void StopSpeaking();
 /// Turns false by itself even if the speech engine stalls.
