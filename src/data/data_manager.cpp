@@ -16,6 +16,8 @@ namespace Quillon::Kinetra {
 namespace {
 
 PerRun<Handle<DataManager>> s_Instance;
+/// How often what could not be saved is tried again while the app is open.
+constexpr float RETRY_SECONDS = 30;
 
 UserList DecodeUsers(const StoreDocument& pDocument) {
     UserList users = pDocument.Users();
@@ -51,6 +53,31 @@ void DataManager::OnCreated() {
     s_Instance = this;
     _mediator = MakeMediator<DataManagerMediator>(*this);
     _teams.Check();
+    // A save that returned and then did not reach the disk is written again by the files themselves, and read back
+    // meanwhile; the child is told of it as of one that failed at once.
+    Files::OnLost().Add(*this, [this](const std::filesystem::path& pPath, const Files::WriteResult& pFailure) {
+        if (pPath == _store.Path())
+            if (auto* proxy = Facade::RetrieveProxy<UserProxy>())
+                proxy->TellOfFailedSave(pFailure);
+    });
+}
+
+void DataManager::OnUpdate(float pDeltaTime) {
+    if (_unsavedUsers.empty())
+        return;
+    if ((_secondsSinceUnsaved += pDeltaTime) >= RETRY_SECONDS)
+        SaveUnsaved();
+}
+
+void DataManager::OnDestroyed() {
+    // The app is closing: this is the last chance.
+    SaveUnsaved();
+}
+
+void DataManager::SaveUnsaved() {
+    _secondsSinceUnsaved = 0;
+    if (!_unsavedUsers.empty())
+        InOneSave([] {});
 }
 
 TeamDataPtr DataManager::GetTeamByAbbreviation(std::string_view pAbbreviation) {
@@ -93,6 +120,7 @@ bool DataManager::InOneSave(const Action& pRequests) {
         return false;
     }
     _unsavedUsers.clear();
+    ++_savesDone;
     Publish(*_draft);
     return true;
 }

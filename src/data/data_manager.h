@@ -87,6 +87,11 @@ public:
     void ChangeParent(const std::function<void(ParentDataModel&)>& pChange);
     void ChangeTeacher(const std::function<void(TeacherDataModel&)>& pChange);
 
+    /// Why the last save that failed did.
+    const Files::WriteResult& LastFailure() const { return _store.LastFailure(); }
+    /// How many saves have worked in this run.
+    int SavesDone() const { return _savesDone; }
+
     /// Where the store was last kept aside for damage since this was last asked, if it was.
     std::optional<std::filesystem::path> TakeDamagedCopy() { return _store.TakeDamagedCopy(); }
 
@@ -99,7 +104,11 @@ private:
     struct Draft;
 
     void OnCreated() override;
+    void OnUpdate(float pDeltaTime) override;
+    void OnDestroyed() override;
     void Publish(const Draft& pSaved);
+    /// Saves again what earlier saves could not store.
+    void SaveUnsaved();
 
     std::shared_ptr<MediatorBase> _mediator;
     StoreFile _store;
@@ -107,8 +116,10 @@ private:
     /// The changes of the save in progress.
     std::unique_ptr<Draft> _draft;
     int _failedSaves = 0;
+    int _savesDone = 0;
     /// Profiles whose last save failed, newest for each slot.
     UserList _unsavedUsers;
+    float _secondsSinceUnsaved = 0;
 };
 
 } // namespace Quillon::Kinetra

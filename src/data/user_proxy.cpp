@@ -79,23 +79,26 @@ void UserProxy::SetUser(UserDataPtr pUserData) {
 void UserProxy::Save() {
     if (!_user || _user->IsTempUser)
         return;
-    if (DataManager::Saves([this] { SendNotification(Notifications::DATA_MANAGER_SET_USER_DATA, _user); }))
-        _toldOfFailedSave = false;
-    else
-        TellOfFailedSave();
+    if (!DataManager::Saves([this] { SendNotification(Notifications::DATA_MANAGER_SET_USER_DATA, _user); }))
+        TellOfFailedSave(DataManager::Instance().LastFailure());
 }
 
-// Not in the middle of a game, where a popup would leave the child without controls: the results save again.
-void UserProxy::TellOfFailedSave() {
+void UserProxy::TellOfFailedSave(const Files::WriteResult& pFailure) {
     constexpr ViewName GAMES[] = {ViewName::ViewGameTag, ViewName::ViewGameCatch, ViewName::ViewGameRedLightGreenLight};
-    if (_toldOfFailedSave || std::ranges::count(GAMES, ViewManager::CurrentViewName()) > 0)
+    const int savesDone = DataManager::Instance().SavesDone();
+    if (_toldOfFailedSave == savesDone || std::ranges::count(GAMES, ViewManager::CurrentViewName()) > 0)
         return;
-    _toldOfFailedSave = true;
-    Mediator::RequestPopup(std::make_shared<PopupModalToken>(
-        PopupName::PopupModal, nullptr, false, "YOUR PROGRESS IS NOT SAVED YET",
-        "This device is too full to save your points, costumes and workouts. Please ask a grown-up to make some "
-        "space on it. Leave the app open, and everything is saved as soon as there is room.",
-        "Okay"));
+    _toldOfFailedSave = savesDone;
+    // The app tries again every half minute and as it closes, so "as soon as" holds.
+    const char* text = pFailure.NoRoom()
+                           ? "This device is too full to save your points, costumes and workouts. Please ask a "
+                             "grown-up to make some space on it. Leave the app open, and everything is saved as soon "
+                             "as there is room."
+                           : "This device would not let the app save your points, costumes and workouts. Please ask a "
+                             "grown-up to look at it. Leave the app open, and everything is saved as soon as the "
+                             "device lets it.";
+    Mediator::RequestPopup(std::make_shared<PopupModalToken>(PopupName::PopupModal, nullptr, false,
+                                                             "YOUR PROGRESS IS NOT SAVED YET", text, "Okay"));
 }
 
 UserSkills UserProxy::Skills() const {

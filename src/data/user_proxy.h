@@ -5,6 +5,7 @@
 #include "data/records.h"
 #include "data/skills.h"
 #include "engine/core/per_run.h"
+#include "engine/io/files.h"
 #include "frame/bus/proxy.h"
 
 namespace Quillon::Kinetra {
@@ -23,6 +24,10 @@ bool CompletedPlanToday(const UserData& pUser);
 /// empty and writes do nothing.
 class UserProxy final : public Proxy {
 public:
+    /// Tells the child that what they earned is not saved yet, and why, once until a save works again. Not in the
+    /// middle of a game, where a popup would leave the child without controls: the results save again.
+    void TellOfFailedSave(const Files::WriteResult& pFailure);
+
     using Achievements = Defines::Achievements;
 
     /// Set while the player selection is used for group play.
@@ -200,11 +205,10 @@ private:
     void GrantDefaultOutfits() const;
     void SetCounter(Achievements pAchievement, int pValue);
     void CheckAchievementValues(int pCurrentValue, int pNewValue, Achievements pAchievement);
-    void TellOfFailedSave();
 
     UserDataPtr _user;
-    /// Whether the child has heard that saves fail, since one last worked.
-    bool _toldOfFailedSave = false;
+    /// How many saves had worked when the child last heard that saves fail, if they have.
+    std::optional<int> _toldOfFailedSave;
 };
 
 } // namespace Quillon::Kinetra

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/frame_steps.h"
 #include "engine/io/files.h"
+#include "engine/io/preferences.h"
 #include "engine/quick/accessibility.h"
 #include "engine/quick/host.h"
 #include "engine/quick/sprites.h"
@@ -16,9 +17,18 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QResource>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <fmt/format.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -37,8 +47,56 @@ constexpr int ICON_SIZE = 128;
 constexpr int MEBIBYTE = 1 << 20;
 /// Freed memory is handed back once a second; more often, handing it back and taking it again would only cost time.
 constexpr std::int64_t FRAMES_BETWEEN_HANDING_BACK = 60;
+/// How often what did not reach the disk is written again.
+constexpr float RETRY_SECONDS = 30;
 
 Engine* s_Engine = nullptr;
+std::thread::id s_MainThread;
+
+/// The signals that ask a process to end, as a logout, a service manager or a terminal sends them, end the event
+/// loop as a closed window does. The handler only writes to a pipe, which the loop reads.
+class StopSignals {
+public:
+    StopSignals() {
+        if (::pipe2(s_Pipe, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        _notifier = std::make_unique<QSocketNotifier>(s_Pipe[0], QSocketNotifier::Read);
+        QObject::connect(_notifier.get(), &QSocketNotifier::activated, [] {
+            char signal = 0;
+            while (::read(s_Pipe[0], &signal, 1) == 1) {
+            }
+            QCoreApplication::quit();
+        });
+        struct sigaction action {};
+        action.sa_handler = [](int) {
+            const int saved = errno;
+            const char byte = 1;
+            static_cast<void>(::write(s_Pipe[1], &byte, 1));
+            errno = saved;
+        };
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (size_t at = 0; at < std::size(SIGNALS); ++at)
+            sigaction(SIGNALS[at], &action, &_before[at]);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+    ~StopSignals() {
+        if (!_notifier)
+            return;
+        for (size_t at = 0; at < std::size(SIGNALS); ++at)
+            sigaction(SIGNALS[at], &_before[at], nullptr);
+        _notifier.reset();
+        ::close(s_Pipe[0]);
+        ::close(s_Pipe[1]);
+    }
+
+private:
+    static constexpr int SIGNALS[] = {SIGTERM, SIGINT, SIGHUP};
+    static inline int s_Pipe[2] = {-1, -1};
+    std::unique_ptr<QSocketNotifier> _notifier;
+    struct sigaction _before[std::size(SIGNALS)]{};
+};
 
 void ForwardToolkitMessage(QtMsgType pType, const QMessageLogContext&, const QString& pMessage) {
     // What the toolkit always says when it runs without a display.
@@ -48,6 +106,12 @@ void ForwardToolkitMessage(QtMsgType pType, const QMessageLogContext&, const QSt
     if (pMessage.startsWith("QWebEngine") || pMessage.startsWith("Sandboxing disabled"))
         return;
     const bool chatter = pType == QtDebugMsg || pType == QtInfoMsg;
+    // The address it could not open may carry a code or a transfer string, which are never logged: only its scheme is.
+    if (const QString launcher = "Unable to detect a launcher for"; pMessage.startsWith(launcher)) {
+        const QString scheme = pMessage.section('\'', 1).section(':', 0, 0);
+        Log::Write(Log::Level::Error, fmt::format("No program on this desktop opens {}: links", scheme.toStdString()));
+        return;
+    }
     Log::Write(chatter ? Log::Level::Info : Log::Level::Error, pMessage.toStdString());
 }
 
@@ -105,6 +169,16 @@ std::shared_ptr<void> Engine::InitializeProcess(int& pArgumentCount, char** pArg
 Engine::Engine(Platform& pPlatform, Platform::Setup pSetup) : _platform(pPlatform), _setup(std::move(pSetup)) {
     LoadBuiltInContent(_setup.streamingFolder);
     s_Engine = this;
+    // The toolkit ends the process with exit() when the display's connection breaks, which leaves the engine
+    // without being stopped unless it is stopped here.
+    static std::once_flag s_AtExit;
+    std::call_once(s_AtExit, [] {
+        s_MainThread = std::this_thread::get_id();
+        std::atexit([] {
+            if (s_Engine && std::this_thread::get_id() == s_MainThread)
+                s_Engine->Stop(false);
+        });
+    });
     Random::Generator().seed(_setup.seed);
     Audio::Open(_setup.audio);
     Accessibility::Install();
@@ -120,12 +194,21 @@ Engine::Engine(Platform& pPlatform, Platform::Setup pSetup) : _platform(pPlatfor
 }
 
 Engine::~Engine() {
-    FrameSteps::DestroyScene();
-    Host::Get().Close();
-    // Nothing given to be saved is lost when the app closes.
-    Files::Settle();
+    Stop(true);
     PerRunBase::ResetAll();
     s_Engine = nullptr;
+}
+
+void Engine::Stop(bool pCloseWindow) {
+    if (std::exchange(_stopped, true))
+        return;
+    FrameSteps::DestroyScene();
+    // As the process ends, the toolkit's own parts of the window may be gone already.
+    if (pCloseWindow)
+        Host::Get().Close();
+    // Nothing given to be saved is lost when the app closes.
+    Preferences::SaveAgain();
+    Files::Settle();
 }
 
 Platform& Engine::Outside() {
@@ -151,6 +234,7 @@ int Engine::Run() {
         Step(static_cast<float>(now - std::exchange(last, now)) * 1e-9f);
     });
     frames.start(FRAME_MILLISECONDS);
+    const StopSignals signals;
     return QGuiApplication::exec();
 }
 
@@ -184,6 +268,11 @@ void Engine::Step(float pSeconds) {
     BindingCache::ReleaseStale(Host::Get().GetWindow());
     if (std::exchange(_handBack, false) || Time::FrameCount() % FRAMES_BETWEEN_HANDING_BACK == 0)
         Memory::HandBack();
+    if ((_secondsSinceRetry += pSeconds) >= RETRY_SECONDS) {
+        _secondsSinceRetry = 0;
+        Preferences::SaveAgain();
+        Files::Retry();
+    }
 }
 
 } // namespace Quillon

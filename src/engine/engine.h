@@ -17,7 +17,8 @@ public:
     Engine& operator=(const Engine&) = delete;
     ~Engine();
 
-    /// Steps in real time and draws until the window is closed. Returns the exit code.
+    /// Steps in real time and draws until the window is closed, or the process is told to stop (SIGTERM, SIGINT or
+    /// SIGHUP, as a logout or a terminal sends them), which ends it the same way. Returns the exit code.
     int Run();
     void ComeToFront();
     /// Advances one frame.
@@ -28,10 +29,17 @@ public:
     static const Platform::Setup& Given();
 
 private:
+    /// Ends the scene, so that what its components still hold is saved, and waits for every write to reach the disk.
+    /// Once only: also when the process ends past the engine, as it does when the display is lost, and then the window
+    /// is left to the process's end.
+    void Stop(bool pCloseWindow);
+
     Platform& _platform;
     Platform::Setup _setup;
     /// Whether the next frame hands freed memory back whatever the time.
     bool _handBack = false;
+    float _secondsSinceRetry = 0;
+    bool _stopped = false;
 };
 
 } // namespace Quillon

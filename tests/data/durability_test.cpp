@@ -1,4 +1,5 @@
 #include "data/data_fixture.h"
+#include "support/failing_disk.h"
 #include "support/full_disk.h"
 
 #include <sqlite3.h>
@@ -65,6 +66,7 @@ TEST(ChildSaves, OneThatFailsIsToldOnceAndKeptForTheNextSaveThatWorks) {
         app.Player().SetOutfit("Knight");
         app.Player().Save();
         app.WaitForPopup(PopupName::PopupModal);
+        EXPECT_TRUE(app.Shows("too full"));
         EXPECT_TRUE(app.Shows("ask a grown-up"));
         app.Press("Okay");
         app.Advance(1);
@@ -81,6 +83,68 @@ TEST(ChildSaves, OneThatFailsIsToldOnceAndKeptForTheNextSaveThatWorks) {
     EXPECT_EQ(stored[0]->Total_Coins, 500);
     EXPECT_EQ(stored[0]->Outfit, "Knight");
     EXPECT_EQ(stored[1]->ActivityData.size(), 1);
+}
+
+std::string OnTheDisk(const std::filesystem::path& pFile) {
+    std::ifstream file(pFile);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST(ChildSaves, OneThatDoesNotReachTheDiskIsToldForItselfReadBackAndNeverLandsOlderDataLater) {
+    App app({.users = {Sample::NewPlayer(0), Sample::NewPlayer(1)}});
+    app.Become(0);
+    app.ExpectError("A file did not reach the disk and is kept to be written again");
+    {
+        const FailingDisk failing(FailingDisk::Call::Flush, EIO, 1);
+        app.Player().SetTotalCoinsAllTime(500);
+        app.Player().Save();
+        app.WaitForPopup(PopupName::PopupModal);
+    }
+    EXPECT_TRUE(app.Shows("would not let the app save"));
+    EXPECT_TRUE(app.Shows("ask a grown-up"));
+    app.Press("Okay");
+    EXPECT_EQ(DataManager::Instance().LoadUsers().at(0)->Total_Coins, 500);
+
+    // The next save, of another player, says nothing of it and is built from what is read back.
+    SendNotification(Notifications::DATA_MANAGER_ADD_CHILD_ACTIVITY,
+                     DataManager::AddActivityBody{1, {App::StartTime(), 60, Defines::Workouts::Squats}});
+    app.Advance(1);
+    EXPECT_EQ(app.TopPopup(), PopupName::NONE);
+    app.Quit();
+    const StoreDocument stored = StoreDocument::Parse(OnTheDisk(app.DataFolder() / StoreFile::NAME));
+    EXPECT_EQ(stored.Users().at(0)->Total_Coins, 500);
+    EXPECT_EQ(stored.Users().at(1)->ActivityData.size(), 1);
+}
+
+TEST(ChildSaves, OneThatTheDeviceRefusesIsToldAsSuchAndSavedWithinHalfAMinuteOrAsTheAppCloses) {
+    App app({.users = {Sample::NewPlayer(0)}});
+    app.Become(0);
+    app.ExpectError("could not be saved");
+    {
+        const FailingDisk refusing(FailingDisk::Call::Rename, EPERM, FailingDisk::ALWAYS);
+        app.Player().SetTotalCoinsAllTime(500);
+        app.Player().Save();
+        app.WaitForPopup(PopupName::PopupModal);
+        EXPECT_TRUE(app.Shows("would not let the app save"));
+        EXPECT_FALSE(app.Shows("too full"));
+        app.Press("Okay");
+        app.Advance(40);
+        EXPECT_EQ(app.Stored().users[0]->Total_Coins, 0);
+        EXPECT_EQ(app.TopPopup(), PopupName::NONE) << "told once";
+    }
+    app.Advance(31);
+    EXPECT_EQ(app.Stored().users[0]->Total_Coins, 500);
+
+    // Refused again after a save worked, it is told again; the device lets go before the app closes.
+    {
+        const FailingDisk refusing(FailingDisk::Call::Rename, EPERM, FailingDisk::ALWAYS);
+        app.Player().SetOutfit("Knight");
+        app.Player().Save();
+        app.WaitForPopup(PopupName::PopupModal);
+        app.Press("Okay");
+    }
+    app.Quit();
+    EXPECT_EQ(StoreDocument::Parse(OnTheDisk(app.DataFolder() / StoreFile::NAME)).Users().at(0)->Outfit, "Knight");
 }
 
 TEST_F(Durability, ADamagedStoreIsKeptAsideAndLosesOnlyWhatIsDamaged) {

@@ -3,6 +3,7 @@
 #include "engine/io/http.h"
 #include "engine/io/preferences.h"
 #include "support/driver.h"
+#include "support/failing_disk.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -13,8 +14,12 @@
 
 #include <csignal>
 #include <fstream>
+#include <random>
 #include <set>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace Quillon {
 namespace {
@@ -81,23 +86,101 @@ TEST(Files, WritesLandInTheOrderGivenAreReadAsGivenAndAreAllOnTheDiskWhenTheRunE
     EXPECT_EQ(Names(folder), (std::set<std::string>{"a", "a.newer", "b", "large", "new"}));
 }
 
-TEST(Files, AFailureOnTheWayToTheDiskIsLoggedKeepsTheOldFileAndIsToldByTheNextWrite) {
+TEST(Files, AWriteThatHasReturnedOutlivesTheProcessKilledAtAnyMoment) {
     Driver driver;
-    driver.ExpectError("A file was not saved and keeps what it held before: could not write");
+    const fs::path file = driver.DataFolder() / "counted";
+    // Large enough that a write takes a while, with its number at the start.
+    const auto bytes = [](int pCount) { return std::to_string(pCount) + " " + std::string(size_t(1) << 20, 'x'); };
+    std::mt19937 random(2);
+    for (int round = 0; round < 30; ++round) {
+        int returned[2];
+        ASSERT_EQ(pipe(returned), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(returned[0]);
+            for (int count = 1;; ++count)
+                if (Files::Write(file, bytes(count)))
+                    static_cast<void>(write(returned[1], &count, sizeof count));
+        }
+        close(returned[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20'000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        int last = 0;
+        for (int count = 0; read(returned[0], &count, sizeof count) == sizeof count;)
+            last = count;
+        close(returned[0]);
+        const std::string there = OnTheDisk(file);
+        if (last == 0 && there.empty())
+            continue;
+        const int onDisk = std::stoi(there.substr(0, there.find(' ')));
+        // The one that returned last, or the one after it, which was under way.
+        EXPECT_THAT(onDisk, testing::AnyOf(last, last + 1)) << "round " << round;
+        EXPECT_EQ(there.size(), bytes(onDisk).size());
+        fs::remove(file);
+    }
+}
+
+TEST(Files, AFileThatCannotBeReplacedIsToldByItsOwnWriteAndKeepsTheOldFile) {
+    Driver driver;
     // A folder in the file's place: the bytes can be written beside it but cannot take its place.
     const fs::path file = driver.DataFolder() / "taken";
     fs::create_directories(file / "kept");
-    ASSERT_TRUE(Files::Write(file, "new"));
-    Files::Settle();
+    const auto written = Files::Write(file, "new");
+    EXPECT_FALSE(written);
+    EXPECT_THAT(written.error, testing::HasSubstr("taken: Is a directory"));
+    EXPECT_FALSE(written.NoRoom());
     EXPECT_FALSE(Files::Pending(file));
-
-    const auto next = Files::Write(file, "newer");
-    EXPECT_FALSE(next);
-    EXPECT_THAT(next.error, testing::HasSubstr("taken: Is a directory"));
     EXPECT_FALSE(Files::WriteNow(file, "now"));
-    Files::Settle();
+    driver.Quit();
     EXPECT_TRUE(fs::is_directory(file / "kept"));
     EXPECT_EQ(Names(driver.DataFolder()), std::set<std::string>{"taken"});
+}
+
+TEST(Files, AFlushThatFailsIsToldOnceKeepsItsBytesAndIsWrittenAgainUnlessALaterWriteCame) {
+    Driver driver;
+    const fs::path folder = driver.DataFolder();
+    const Scope listening;
+    std::vector<std::string> lost;
+    Files::OnLost().Add(listening, [&](const fs::path& pPath, const Files::WriteResult& pFailure) {
+        lost.push_back(pPath.filename().string() + ": " + pFailure.error);
+    });
+    driver.ExpectError("A file did not reach the disk and is kept to be written again");
+    {
+        const FailingDisk failing(FailingDisk::Call::Flush, EIO, FailingDisk::ALWAYS);
+        ASSERT_TRUE(Files::Write(folder / "a", "first"));
+        for (QDeadlineTimer limit(10'000); lost.empty() && !limit.hasExpired();)
+            driver.Step();
+        EXPECT_THAT(lost, testing::ElementsAre(testing::HasSubstr("a: could not write")));
+        EXPECT_TRUE(Files::Pending(folder / "a"));
+        EXPECT_EQ(Files::Read(folder / "a"), "first");
+        // Tried again while the disk still fails, it is not told again.
+        Files::Retry();
+        for (int frame = 0; frame < 60; ++frame)
+            driver.Step();
+        EXPECT_GE(FailingDisk::Failed(FailingDisk::Call::Flush), 2);
+        EXPECT_EQ(lost.size(), 1);
+
+        ASSERT_TRUE(Files::Write(folder / "b", "lost, then replaced"));
+        for (QDeadlineTimer limit(10'000); lost.size() < 2 && !limit.hasExpired();)
+            driver.Step();
+        ASSERT_EQ(lost.size(), 2);
+    }
+    // The disk mends. A later write of "b" takes the place of the one that was lost; "a" is written again within
+    // half a minute.
+    ASSERT_TRUE(Files::Write(folder / "b", "later"));
+    EXPECT_FALSE(Files::Pending(folder / "b"));
+    EXPECT_TRUE(Files::Pending(folder / "a"));
+    driver.Step(31);
+    EXPECT_FALSE(Files::Pending(folder / "a"));
+    EXPECT_EQ(OnTheDisk(folder / "a"), "first");
+    EXPECT_EQ(OnTheDisk(folder / "b"), "later");
+    Files::Retry();
+    driver.Quit();
+    EXPECT_EQ(OnTheDisk(folder / "b"), "later");
+    EXPECT_EQ(lost.size(), 2);
+    EXPECT_EQ(Names(folder), (std::set<std::string>{"a", "b"}));
 }
 
 TEST(Preferences, OutliveTheRunAndADamagedFile) {
@@ -107,6 +190,23 @@ TEST(Preferences, OutliveTheRunAndADamagedFile) {
     driver.Restart();
     EXPECT_EQ(Preferences::GetInt("count"), 3);
     EXPECT_EQ(Preferences::GetString("count", "none"), "none");
+}
+
+TEST(Preferences, OnesThatCouldNotBeWrittenAreWrittenWithinHalfAMinuteOrAsTheAppStops) {
+    for (const bool stopping : {false, true}) {
+        Driver driver;
+        driver.ExpectError("preferences.json: Operation not permitted");
+        {
+            const FailingDisk refusing(FailingDisk::Call::Rename, EPERM, FailingDisk::ALWAYS);
+            Preferences::SetInt("count", 1);
+            Preferences::SetInt("count", 2);
+        }
+        if (stopping)
+            driver.Quit();
+        else
+            driver.Step(31);
+        EXPECT_THAT(OnTheDisk(driver.DataFolder() / "preferences.json"), testing::HasSubstr(R"("count": 2)"));
+    }
 }
 
 TEST(Settings, AVariableOverridesTheFile) {

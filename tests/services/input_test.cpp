@@ -34,15 +34,17 @@ TEST(DeepLinks, EveryOneIsRememberedAndATransferCodeIsNeverLogged) {
 
     app.ExpectError("Transfer link contains no data!");
     Links::OnActivated()("kinetra://transfer");
-    for (const char* link : {"kinetra://other?7E4D6961", "not a link", "https://example.org/?7E4D", "kinetra://a\nb"}) {
+    for (const char* link :
+         {"kinetra://other?7E4D6961", "not a link", "https://example.org/?7E4D", "kinetra://a\nb", "kinetra://a\\nb"}) {
         Links::OnActivated()(link);
         EXPECT_EQ(DeeplinkManager::DeeplinkURL(), link);
     }
     Links::OnActivated()("");
-    EXPECT_EQ(DeeplinkManager::DeeplinkURL(), "kinetra://a\nb");
+    EXPECT_EQ(DeeplinkManager::DeeplinkURL(), "kinetra://a\\nb");
     EXPECT_THAT(app.logged, Contains("Deeplink opened https://example.org/"));
     // A link from outside never starts a line of its own in the log.
     EXPECT_THAT(app.logged, Contains("Deeplink opened kinetra://a\\nb"));
+    EXPECT_THAT(app.logged, Contains("Deeplink opened kinetra://a\\\\nb"));
     EXPECT_THAT(app.logged, Each(Not(HasSubstr("\n"))));
     EXPECT_THAT(app.logged, Each(Not(HasSubstr("7E4D"))));
     EXPECT_THAT(app.logged, Each(Not(HasSubstr("Transfer link code: (4"))));

@@ -87,7 +87,7 @@ Driver::Driver(Options pOptions, bool pStart)
         _options.height = size.last().toInt();
     }
     for (const std::string& text : _options.allowedErrors)
-        _expectedErrors[text] = true;
+        _expectedErrors[text];
     qputenv("TZ", _options.zone.c_str());
     tzset();
     SetNow(_options.now);
@@ -97,8 +97,8 @@ Driver::Driver(Options pOptions, bool pStart)
 
 Driver::~Driver() {
     Quit();
-    for (const auto& [text, seen] : _expectedErrors)
-        EXPECT_TRUE(seen) << "No error line contained: " << text;
+    for (const auto& [text, expected] : _expectedErrors)
+        EXPECT_TRUE(expected.seen || !expected.required) << "No error line contained: " << text;
 }
 
 void Driver::Quit() {
@@ -158,19 +158,19 @@ void Driver::NoteLogLine(Log::Level pLevel, std::string_view pLine) {
     if (pLevel != Log::Level::Error)
         return;
     bool expected = false;
-    for (auto& [text, seen] : _expectedErrors)
+    for (auto& [text, allowed] : _expectedErrors)
         if (pLine.find(text) != std::string_view::npos)
-            expected = seen = true;
+            expected = allowed.seen = true;
     if (!expected && std::ranges::count(logged, pLine) == 1)
         ADD_FAILURE() << "Unexpected error line: " << pLine;
 }
 
 void Driver::ExpectError(std::string pText) {
-    _expectedErrors.try_emplace(std::move(pText));
+    _expectedErrors[std::move(pText)].required = true;
 }
 
 void Driver::AllowError(std::string pText) {
-    _expectedErrors.try_emplace(std::move(pText), true);
+    _expectedErrors.try_emplace(std::move(pText));
 }
 
 void Driver::Step() {

@@ -116,7 +116,8 @@ public:
 
     /// Allows error lines that contain the text, and fails the test if there has been none by its end.
     void ExpectError(std::string pText);
-    /// Allows error lines that contain the text from now on, whether they come or not. An expected one stays expected.
+    /// Allows error lines that contain the text from now on, whether they come or not. An expected one stays expected,
+    /// whichever of the two was given first.
     void AllowError(std::string pText);
 
     /// Draws a frame now. Needs a display for 3D.
@@ -150,7 +151,11 @@ private:
     QDateTime _wallStart;
     double _wallSeconds = 0;
     Vec3 _acceleration{0, 0, -1};
-    std::map<std::string, bool> _expectedErrors;
+    struct AllowedError {
+        bool required = false;
+        bool seen = false;
+    };
+    std::map<std::string, AllowedError> _expectedErrors;
     Scope _scope;
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<SpeechService> _speech;

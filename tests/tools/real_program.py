@@ -2,8 +2,10 @@
 keyboard. Needs a display and a session bus. With --figures, measures its start and its rest instead.
 
 usage: real_program.py PROGRAM [--figures]"""
+import json
 import os
 import shutil
+import signal
 import socket
 import subprocess
 import sys
@@ -266,6 +268,57 @@ def check_field_tells_of_its_caret(home):
         wait_for("the caret to move back", lambda: field.queryText().caretOffset == 1 or None, 10)
 
 
+def sound_of_first_player(home):
+    with open(f"{home}/kinetra/store.json") as store:
+        return next(user["Sound"] for user in json.load(store)["Users"]["value"] if user["Index"] == 0)
+
+
+def check_stop_signals(home):
+    """A change saved just before the program is told to stop, by a signal or by losing its display, is kept, and the
+    program ends as when its window is closed."""
+    with_sample_players(home)
+    ways = [signal.SIGTERM, signal.SIGINT, signal.SIGHUP, "display"]
+    for way in ways:
+        before = sound_of_first_player(home)
+        display = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp"],
+                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL) if way == "display" else None
+        changes = {"DISPLAY": f":{display.stdout.readline().decode().strip()}"} if display else {}
+        try:
+            with tempfile.TemporaryFile("w+") as log:
+                app = subprocess.Popen([PROGRAM], env=environment(home, **changes), stderr=log)
+                press("Continue as player 1, Zoë")
+                # The home screen's word on the assessment comes on the first start only.
+                if way == ways[0]:
+                    press("Okay")
+                # A press while the coach greets the child may go to the greeting instead.
+                for _ in range(5):
+                    press("Settings")
+                    with suppress(SystemExit):
+                        wait_for("the settings", lambda: any(e.name == "Sound Effects" for e in elements()), 3)
+                        break
+                switch = next(e for e in elements() if e.name == "Sound Effects")
+                was_on = switch.getState().contains(pyatspi.STATE_CHECKED)
+                press("Sound Effects")
+                # The switch shows the change once it is saved; the program is told to stop at once.
+                wait_for("the switch to turn",
+                         lambda: switch.getState().contains(pyatspi.STATE_CHECKED) != was_on or None, 10)
+                if display:
+                    display.kill()
+                else:
+                    app.send_signal(way)
+                status = app.wait(timeout=30)
+                log.seek(0)
+                told = log.read()
+        finally:
+            if display:
+                display.kill()
+                display.wait()
+        assert sound_of_first_player(home) != before, f"{way} lost the change"
+        assert not [name for name in os.listdir(f"{home}/kinetra") if ".new" in name], os.listdir(f"{home}/kinetra")
+        if way != "display":
+            assert status == 0, f"{way} ended the program with {status}: {told}"
+
+
 def figure(what, value, target, unit):
     print(f"{what:<66} {value:>9.2f} {unit:<9} {'under':>8} {target:<6g} {'met' if value < target else 'MISSED'}")
 
@@ -303,4 +356,6 @@ with tempfile.TemporaryDirectory() as folder:
             check_one_escape_pauses(sample)
         with tempfile.TemporaryDirectory() as sample:
             check_field_tells_of_its_caret(sample)
+        with tempfile.TemporaryDirectory() as sample:
+            check_stop_signals(sample)
         print("The real program starts, and answers the keyboard and the accessibility bus.")

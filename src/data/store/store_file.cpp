@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
+
 namespace Quillon::Kinetra {
 
 std::optional<StoreDocument> StoreFile::Read() {
@@ -15,6 +17,7 @@ std::optional<StoreDocument> StoreFile::Read() {
     if (!text && _soundText) {
         // It could be read earlier in this run, so the trouble is more likely the system's than the file's.
         RDebug::LogError("The store cannot be opened");
+        _lastFailure = {"the store cannot be opened", EIO};
         return std::nullopt;
     }
 
@@ -34,8 +37,9 @@ std::optional<StoreDocument> StoreFile::Read() {
 
 bool StoreFile::Write(const StoreDocument& pDocument) {
     std::string text = pDocument.Text();
-    if (const auto result = Files::Write(_path, text); !result) {
+    if (auto result = Files::Write(_path, text); !result) {
         RDebug::LogError(fmt::format("The store could not be saved: {}", result.error));
+        _lastFailure = std::move(result);
         return false;
     }
     _soundText = std::move(text);

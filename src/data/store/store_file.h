@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/store/store_format.h"
+#include "engine/io/files.h"
 
 #include <filesystem>
 
@@ -17,6 +18,9 @@ public:
     std::optional<StoreDocument> Read();
     /// A failure is logged and leaves the old file.
     bool Write(const StoreDocument& pDocument);
+    /// Why the last read or write that failed did.
+    const Files::WriteResult& LastFailure() const { return _lastFailure; }
+    const std::filesystem::path& Path() const { return _path; }
 
     /// Where the last damaged file has been kept since this was last asked, if anywhere.
     std::optional<std::filesystem::path> TakeDamagedCopy() { return std::exchange(_damagedCopy, std::nullopt); }
@@ -28,6 +32,7 @@ private:
     std::optional<std::filesystem::path> _damagedCopy;
     /// The text last checked or written, which need not be checked again.
     std::optional<std::string> _soundText;
+    Files::WriteResult _lastFailure;
 };
 
 } // namespace Quillon::Kinetra

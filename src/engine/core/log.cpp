@@ -8,7 +8,8 @@ namespace {
 Sink s_Sink;
 
 /// A line as it is written: a text from outside, such as a link, a service's message or a file name, may hold
-/// control characters, which would start a line of their own or move a terminal's cursor. They are written escaped.
+/// control characters, which would start a line of their own or move a terminal's cursor. They are written escaped, and
+/// so is the backslash, so that a text that holds one followed by "n" does not read as a newline.
 std::string Escaped(std::string_view pLine) {
     std::string line;
     line.reserve(pLine.size());
@@ -17,7 +18,9 @@ std::string Escaped(std::string_view pLine) {
         // The controls beyond ASCII are two bytes in UTF-8, from C2 80 to C2 9F.
         const bool wide = byte == 0xC2 && at + 1 < pLine.size() && static_cast<unsigned char>(pLine[at + 1]) < 0xA0 &&
                           static_cast<unsigned char>(pLine[at + 1]) >= 0x80;
-        if (byte == '\n')
+        if (byte == '\\')
+            line += "\\\\";
+        else if (byte == '\n')
             line += "\\n";
         else if (byte == '\r')
             line += "\\r";

@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
@@ -25,6 +26,7 @@
 #include <thread>
 #include <unistd.h>
 #include <variant>
+#include <vector>
 
 namespace Quillon::Files {
 namespace {
@@ -55,15 +57,14 @@ void SyncFolder(const fs::path& pFolder) {
     }
 }
 
-std::string Failure(const fs::path& pPath, int pError) {
-    return fmt::format("could not write {}: {}", pPath.string(), std::strerror(pError));
+WriteResult Failure(const fs::path& pPath, int pError) {
+    return {fmt::format("could not write {}: {}", pPath.string(), std::strerror(pError)), pError};
 }
 
-/// The temporary files beside a path are "store.json.new", "store.json.new1" and so on: a name is taken again as soon
-/// as its write is done, so that there are never more than the writes still under way, and a killed process leaves
-/// as few. What one left is removed before the path is first written again.
-std::string TemporaryName(const fs::path& pPath, int pSlot) {
-    return pPath.string() + ".new" + (pSlot == 0 ? std::string() : std::to_string(pSlot));
+/// The temporary file beside a path is "store.json.new". Earlier versions also used "store.json.new1" and so on;
+/// what a killed run left of either is removed before the path is first written again.
+std::string TemporaryName(const fs::path& pPath) {
+    return pPath.string() + ".new";
 }
 
 void RemoveLeftovers(const fs::path& pPath) {
@@ -77,31 +78,27 @@ void RemoveLeftovers(const fs::path& pPath) {
     }
 }
 
-/// A write whose bytes are in a temporary file beside its path, still open, waiting to take the path's place.
-struct Landing {
-    fs::path path;
-    std::string temporary;
-    int file = -1;
-    int slot = 0;
-};
-
-/// Flushes the temporary file and puts it in the path's place. On failure it is removed and the old file left whole.
-int Land(const Landing& pLanding) {
-    int error = ::fsync(pLanding.file) == 0 ? 0 : errno;
-    if (::close(pLanding.file) != 0 && error == 0)
+/// Writes the bytes to a temporary file beside the path and puts it in the path's place, flushed first if asked.
+/// Gives the file, still open, or the error; on failure the old file is left whole.
+std::variant<int, WriteResult> Replace(const fs::path& pPath, std::string_view pBytes, bool pFlush) {
+    const std::string temporary = TemporaryName(pPath);
+    ::unlink(temporary.c_str());
+    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    int error = file < 0 || !WriteAll(file, pBytes) || (pFlush && ::fsync(file) != 0) ? errno : 0;
+    if (error == 0 && ::rename(temporary.c_str(), pPath.c_str()) != 0)
         error = errno;
-    if (error == 0 && ::rename(pLanding.temporary.c_str(), pLanding.path.c_str()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(pLanding.temporary.c_str());
-        return error;
+    if (error == 0)
+        return file;
+    if (file >= 0) {
+        ::close(file);
+        ::unlink(temporary.c_str());
     }
-    SyncFolder(pLanding.path.parent_path());
-    return 0;
+    return Failure(pPath, error);
 }
 
-/// Takes the writes to the disk one at a time, in the order given, on a thread of its own. What it finds wrong is
-/// logged on the thread that gives the writes, since a log's sink need not be safe to call from another.
+/// Renames on the calling thread, so that a write that has returned is the path's, and flushes on a thread of its
+/// own, so that no frame waits for the disk. Only the main thread gives writes and reads what is kept for the paths;
+/// the flushing thread sees only its line of flushes and the results that it hands back.
 class Writer {
 public:
     Writer() {
@@ -120,162 +117,170 @@ public:
         _changed.notify_all();
         if (_thread)
             _thread->join();
-        LogFailures();
+        for (const Flush& flush : _line)
+            ::close(flush.file);
         s_Current = nullptr;
     }
 
-    WriteResult Write(const fs::path& pPath, std::string_view pBytes) {
-        LogFailures();
-        auto begun = Begin(pPath, pBytes);
-        if (const int* error = std::get_if<int>(&begun))
-            return {Failure(pPath, *error)};
+    WriteResult Write(const fs::path& pPath, std::string_view pBytes, bool pNow) {
+        TakeResults();
+        if (_written.insert(pPath).second)
+            RemoveLeftovers(pPath);
+        auto replaced = Replace(pPath, pBytes, pNow);
+        if (auto* failure = std::get_if<WriteResult>(&replaced))
+            return std::move(*failure);
 
-        std::string earlier;
-        {
-            const std::lock_guard lock(_mutex);
-            PathState& state = _paths[pPath];
-            state.bytes = std::make_shared<const std::string>(pBytes);
-            earlier = std::exchange(state.failure, {});
-            // One still waiting in line is overtaken: the last one given wins, and no later one waits behind it.
-            const auto waiting = std::ranges::find(_queue, pPath, &Landing::path);
-            if (waiting != _queue.end()) {
-                Discard(*waiting, state);
-                *waiting = std::get<Landing>(std::move(begun));
-            } else {
-                _queue.push_back(std::get<Landing>(std::move(begun)));
-                ++state.unfinished;
-                if (!_thread)
-                    _thread = std::make_unique<std::thread>([this] { Run(); });
-            }
+        const int file = std::get<int>(replaced);
+        if (pNow) {
+            SyncFolder(pPath.parent_path());
+            ::close(file);
+            // What is on the disk now is what was asked for; a flush of an older write still under way is forgotten.
+            _paths.erase(pPath);
+            return {};
         }
-        _changed.notify_all();
-        return {std::move(earlier)};
+        PathState& state = _paths[pPath];
+        state = {std::make_shared<const std::string>(pBytes), ++_generations};
+        Give({pPath, file, state.generation});
+        return {};
     }
 
-    WriteResult WriteNow(const fs::path& pPath, std::string_view pBytes) {
-        Settle();
-        auto begun = Begin(pPath, pBytes);
-        const int* beginError = std::get_if<int>(&begun);
-        const int error = beginError ? *beginError : Land(std::get<Landing>(begun));
-        {
-            const std::lock_guard lock(_mutex);
-            PathState& state = _paths[pPath];
-            if (!beginError)
-                state.slots.erase(std::get<Landing>(begun).slot);
-            // What is on the disk now is what was asked for, or the caller is told that it is not.
-            state.failure.clear();
-            ForgetIfIdle(pPath);
+    void Retry() {
+        TakeResults();
+        for (auto& [path, state] : _paths) {
+            if (!state.lost)
+                continue;
+            auto replaced = Replace(path, *state.bytes, false);
+            if (const int* file = std::get_if<int>(&replaced)) {
+                state.lost = false;
+                state.generation = ++_generations;
+                Give({path, *file, state.generation});
+            }
         }
-        return {error == 0 ? std::string() : Failure(pPath, error)};
     }
 
     void Settle() {
-        {
-            std::unique_lock lock(_mutex);
-            _changed.wait(lock, [this] { return _queue.empty() && !_landing; });
+        for (int round = 0; round < 2; ++round) {
+            {
+                std::unique_lock lock(_mutex);
+                _changed.wait(lock, [this] { return _line.empty() && !_flushing; });
+            }
+            TakeResults();
+            if (round == 0)
+                Retry();
         }
-        LogFailures();
+        for (const auto& [path, state] : _paths)
+            if (state.lost)
+                Log::Error(fmt::format("{} could not be flushed to the disk and may be lost in a power cut",
+                                       path.filename().string()));
     }
 
-    std::shared_ptr<const std::string> Given(const fs::path& pPath) {
-        const std::lock_guard lock(_mutex);
+    std::shared_ptr<const std::string> Given(const fs::path& pPath) const {
         const auto found = _paths.find(pPath);
         return found == _paths.end() ? nullptr : found->second.bytes;
     }
 
+    bool Lost(const fs::path& pPath) const {
+        const auto found = _paths.find(pPath);
+        return found != _paths.end() && found->second.lost;
+    }
+
+    Event<const fs::path&, const WriteResult&> onLost;
+
 private:
+    /// A file in its path's place whose bytes are still to be flushed.
+    struct Flush {
+        fs::path path;
+        int file = -1;
+        std::uint64_t generation = 0;
+    };
+    struct Result {
+        fs::path path;
+        std::uint64_t generation = 0;
+        int error = 0;
+    };
+    /// A path whose last write is not known to be on the disk. Its bytes are kept until it is.
     struct PathState {
-        /// The bytes last given while any write to the path is unfinished.
         std::shared_ptr<const std::string> bytes;
-        int unfinished = 0;
-        std::set<int> slots;
-        /// A failure on the way to the disk that no caller has been told of yet.
-        std::string failure;
+        std::uint64_t generation = 0;
+        /// The flush failed, and the bytes are to be written again.
+        bool lost = false;
+        /// The failure of these bytes has been told.
+        bool told = false;
     };
 
-    /// Writes the bytes to a temporary file, or gives the error.
-    std::variant<Landing, int> Begin(const fs::path& pPath, std::string_view pBytes) {
-        Landing landing{pPath};
-        bool first = false;
+    void Give(Flush pFlush) {
         {
             const std::lock_guard lock(_mutex);
-            std::set<int>& slots = _paths[pPath].slots;
-            while (slots.contains(landing.slot))
-                ++landing.slot;
-            slots.insert(landing.slot);
-            first = _written.insert(pPath).second;
+            // One still waiting in line is overtaken: the file it would flush is no longer the path's.
+            const auto waiting = std::ranges::find(_line, pFlush.path, &Flush::path);
+            if (waiting != _line.end()) {
+                ::close(waiting->file);
+                *waiting = std::move(pFlush);
+            } else {
+                _line.push_back(std::move(pFlush));
+            }
+            if (!_thread)
+                _thread = std::make_unique<std::thread>([this] { Run(); });
         }
-        if (first)
-            RemoveLeftovers(pPath);
-        landing.temporary = TemporaryName(pPath, landing.slot);
-        ::unlink(landing.temporary.c_str());
-        landing.file = ::open(landing.temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        if (landing.file >= 0 && WriteAll(landing.file, pBytes))
-            return landing;
-
-        const int error = errno;
-        if (landing.file >= 0) {
-            ::close(landing.file);
-            ::unlink(landing.temporary.c_str());
-        }
-        const std::lock_guard lock(_mutex);
-        _paths[pPath].slots.erase(landing.slot);
-        ForgetIfIdle(pPath);
-        return error;
+        _changed.notify_all();
     }
 
-    /// A write overtaken before it was begun on. Called with the lock held.
-    static void Discard(const Landing& pLanding, PathState& pState) {
-        ::close(pLanding.file);
-        ::unlink(pLanding.temporary.c_str());
-        pState.slots.erase(pLanding.slot);
-    }
-
-    /// Called with the lock held.
-    void ForgetIfIdle(const fs::path& pPath) {
-        const auto found = _paths.find(pPath);
-        if (found != _paths.end() && found->second.unfinished == 0 && found->second.slots.empty() &&
-            found->second.failure.empty())
-            _paths.erase(found);
+    /// What the flushing thread found, on the main thread.
+    void TakeResults() {
+        std::vector<Result> results;
+        {
+            const std::lock_guard lock(_mutex);
+            results.swap(_results);
+        }
+        for (const Result& result : results) {
+            const auto found = _paths.find(result.path);
+            // A later write has taken the path since; its own flush tells.
+            if (found == _paths.end() || found->second.generation != result.generation)
+                continue;
+            if (result.error == 0) {
+                _paths.erase(found);
+                continue;
+            }
+            found->second.lost = true;
+            if (!std::exchange(found->second.told, true)) {
+                const WriteResult failure = Failure(result.path, result.error);
+                Log::Error(
+                    fmt::format("A file did not reach the disk and is kept to be written again: {}", failure.error));
+                onLost(result.path, failure);
+            }
+        }
     }
 
     void Run() {
         std::unique_lock lock(_mutex);
         while (true) {
-            _changed.wait(lock, [this] { return !_queue.empty() || _stopping; });
-            if (_queue.empty())
+            _changed.wait(lock, [this] { return !_line.empty() || _stopping; });
+            if (_line.empty())
                 return;
-            const Landing landing = std::move(_queue.front());
-            _queue.pop_front();
-            _landing = true;
+            const Flush flush = std::move(_line.front());
+            _line.pop_front();
+            _flushing = true;
             lock.unlock();
-            const int error = Land(landing);
+            int error = ::fsync(flush.file) == 0 ? 0 : errno;
+            if (::close(flush.file) != 0 && error == 0)
+                error = errno;
+            if (error == 0)
+                SyncFolder(flush.path.parent_path());
             lock.lock();
-            _landing = false;
-            PathState& state = _paths[landing.path];
-            state.slots.erase(landing.slot);
-            if (--state.unfinished == 0)
-                state.bytes.reset();
-            if (error != 0) {
-                state.failure = Failure(landing.path, error);
-                _failures.push_back(state.failure);
-                if (QCoreApplication::instance())
-                    QMetaObject::invokeMethod(
-                        &_mailbox, [this] { LogFailures(); }, Qt::QueuedConnection);
-            }
-            ForgetIfIdle(landing.path);
+            _flushing = false;
+            _results.push_back({flush.path, flush.generation, error});
+            if (QCoreApplication::instance())
+                QMetaObject::invokeMethod(
+                    &_mailbox, [this] { TakeResults(); }, Qt::QueuedConnection);
             _changed.notify_all();
         }
     }
 
-    /// A process forked from this one has only the thread that forked: the writes under way land first, and the new
-    /// process starts a writer thread of its own.
+    /// A process forked from this one has only the thread that forked: it starts a flushing thread of its own, and
+    /// the flushes under way are the parent's.
     static void BeforeFork() {
-        if (s_Current) {
-            std::unique_lock lock(s_Current->_mutex);
-            s_Current->_changed.wait(lock, [] { return s_Current->_queue.empty() && !s_Current->_landing; });
-            lock.release();
-        }
+        if (s_Current)
+            s_Current->_mutex.lock();
     }
     static void AfterForkInParent() {
         if (s_Current)
@@ -285,32 +290,28 @@ private:
         if (s_Current) {
             // The thread is not in this process, and cannot be joined or let go: only forgotten.
             static_cast<void>(s_Current->_thread.release());
+            for (const Flush& flush : s_Current->_line)
+                ::close(flush.file);
+            s_Current->_line.clear();
+            s_Current->_flushing = false;
             s_Current->_mutex.unlock();
         }
     }
 
-    void LogFailures() {
-        std::vector<std::string> failures;
-        {
-            const std::lock_guard lock(_mutex);
-            failures.swap(_failures);
-        }
-        for (const std::string& failure : failures)
-            Log::Error(fmt::format("A file was not saved and keeps what it held before: {}", failure));
-    }
-
     /// Lives on the thread that made the writer, the one that gives the writes.
     QObject _mailbox;
-    std::mutex _mutex;
-    std::condition_variable _changed;
-    /// Given and not yet begun on, at most one for each path.
-    std::deque<Landing> _queue;
-    bool _landing = false;
-    bool _stopping = false;
     std::map<fs::path, PathState> _paths;
+    std::uint64_t _generations = 0;
     /// The paths written in this run, whose leftovers from an earlier one are gone.
     std::set<fs::path> _written;
-    std::vector<std::string> _failures;
+
+    // Shared with the flushing thread.
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::deque<Flush> _line;
+    bool _flushing = false;
+    bool _stopping = false;
+    std::vector<Result> _results;
     std::unique_ptr<std::thread> _thread;
 
     /// The writer of the run, for a fork: it comes and goes with it.
@@ -320,6 +321,10 @@ private:
 PerRun<Writer> s_Writer;
 
 } // namespace
+
+bool WriteResult::NoRoom() const {
+    return code == ENOSPC || code == EDQUOT || code == EFBIG;
+}
 
 const fs::path& DataFolder() {
     return Engine::Given().dataFolder;
@@ -341,7 +346,7 @@ bool Exists(const fs::path& pPath) {
 }
 
 bool Pending(const fs::path& pPath) {
-    return s_Writer->Given(pPath) != nullptr;
+    return s_Writer->Lost(pPath);
 }
 
 std::optional<std::string> ReadResource(std::string_view pPath) {
@@ -349,15 +354,23 @@ std::optional<std::string> ReadResource(std::string_view pPath) {
 }
 
 WriteResult Write(const fs::path& pPath, std::string_view pBytes) {
-    return s_Writer->Write(pPath, pBytes);
+    return s_Writer->Write(pPath, pBytes, false);
 }
 
 WriteResult WriteNow(const fs::path& pPath, std::string_view pBytes) {
-    return s_Writer->WriteNow(pPath, pBytes);
+    return s_Writer->Write(pPath, pBytes, true);
+}
+
+void Retry() {
+    s_Writer->Retry();
 }
 
 void Settle() {
     s_Writer->Settle();
+}
+
+Event<const fs::path&, const WriteResult&>& OnLost() {
+    return s_Writer->onLost;
 }
 
 } // namespace Quillon::Files
