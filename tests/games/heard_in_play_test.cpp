@@ -1,8 +1,12 @@
+#include "engine/core/clock.h"
+#include "engine/core/text.h"
 #include "engine/ui/focus.h"
 #include "support/scripted_catcher.h"
 #include "support/scripted_dancer.h"
 #include "support/scripted_runner.h"
 #include "support/standin_speech.h"
+
+#include <set>
 
 namespace Quillon::Kinetra {
 namespace {
@@ -163,6 +167,66 @@ TEST(HeardInPlay, AJumpIsSaidAsTheFootballComesWhateverTheThrowsHadStillToSay) {
     // What comes next waits for it.
     game.LaunchItem(ItemType::Balloon, ThrowSchedule::MIDDLE_LANE);
     EXPECT_EQ(app.spoken.back(), Constants::CALLOUT_CATCH_JUMP);
+}
+
+TEST(HeardInPlay, AWholeGameOfCatchByEarOnSpeechThatTakesTimeCutsNothingAndHoldsUpNoCallToJumpOrLostLife) {
+    // About the pace of the desktop's usual voice.
+    StandinSpeech speech(0.07);
+    App app({.users = {Sample::NewPlayer()}}, DESKTOP);
+    Catch& game = OpenCatch(app, Constants::CHALLENGE_DIFFICULTY);
+    app.AdvanceUntil([&] { return game.CurState() == State::Running; });
+    const double started = Time::SinceStart();
+
+    // When each call to jump and each lost life was given.
+    std::vector<std::pair<std::string, double>> urgent;
+    std::set<const CatchItem*> followed;
+    game.OnLifeChanged.Add(game, [&](int pLives) {
+        urgent.emplace_back(Text::Format(Constants::CALLOUT_LIVES, pLives), Time::SinceStart());
+    });
+    const auto follow = [&] {
+        for (const auto& item : game.Items())
+            if (followed.insert(item.Get()).second)
+                item->OnAlertCatch.Add(game, [&](CatchItem& pItem) {
+                    if (pItem.CatchItemType() == ItemType::Football && game.CurState() == State::Running)
+                        urgent.emplace_back(Constants::CALLOUT_CATCH_JUMP, Time::SinceStart());
+                });
+    };
+    // Played by ear into the fastest throws, then left to lose.
+    ScriptedCatcher child(app, game, ScriptedCatcher::Way::ScreenReader);
+    app.AdvanceUntil([&] { return (follow(), child.Act(), Time::SinceStart() - started > ThrowSchedule::FINAL_TIME); },
+                     ThrowSchedule::FINAL_TIME + 10);
+    app.AdvanceUntil([&] { return (follow(), game.CurState() == State::Ended); }, 60);
+    app.Advance(2);
+
+    const auto isUrgent = [](const std::string& pText) {
+        return pText == Constants::CALLOUT_CATCH_JUMP || pText.ends_with("Lives Left");
+    };
+    size_t lesser = 0;
+    for (const StandinSpeech::Phrase& phrase : speech.phrases) {
+        EXPECT_FALSE(phrase.cut) << phrase.text << " at " << phrase.time - started;
+        lesser += !isUrgent(phrase.text);
+    }
+    // Each call to jump reached the service as it was given, and each lost life too, or else just after a call to
+    // jump that was due before it could have been heard.
+    std::set<const StandinSpeech::Phrase*> matched;
+    ASSERT_GT(urgent.size(), 20);
+    for (const auto& [text, given] : urgent) {
+        const auto sent = std::ranges::find_if(speech.phrases, [&](const auto& pPhrase) {
+            return pPhrase.text == text && pPhrase.time >= given - 0.01 && !matched.contains(&pPhrase);
+        });
+        ASSERT_NE(sent, speech.phrases.end()) << text << " at " << given - started;
+        matched.insert(&*sent);
+        const auto before = sent - 1;
+        if (text != Constants::CALLOUT_CATCH_JUMP && before->text == Constants::CALLOUT_CATCH_JUMP &&
+            before->time >= given - 0.2) {
+            EXPECT_LT(sent->time - *before->ended, 0.2) << text << " at " << given - started;
+        } else {
+            EXPECT_LT(sent->time - given, 0.1) << text << " at " << given - started;
+        }
+    }
+    EXPECT_EQ(urgent.back().first, Text::Format(Constants::CALLOUT_LIVES, 0));
+    // The throws and catches are still told where there is room.
+    EXPECT_GT(lesser, 30);
 }
 
 TEST(HeardInPlay, APauseDropsWhatTheGameHadStillToSayAndSaysSoAtOnce) {

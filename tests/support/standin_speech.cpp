@@ -4,6 +4,8 @@
 
 #include <QLocalSocket>
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 namespace Quillon {
@@ -18,6 +20,14 @@ StandinSpeech::StandinSpeech(Manner pManner) : _manner(pManner) {
             QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
         }
     });
+}
+
+StandinSpeech::StandinSpeech(double pSecondsPerCharacter) : StandinSpeech() {
+    _secondsPerCharacter = pSecondsPerCharacter;
+    // Looked at on every turn of the event loop, which the tests' frames step.
+    _clock.setInterval(0);
+    QObject::connect(&_clock, &QTimer::timeout, [this] { Play(); });
+    _clock.start();
 }
 
 StandinSpeech::~StandinSpeech() {
@@ -47,6 +57,11 @@ void StandinSpeech::Serve(QLocalSocket& pClient) {
             text.clear();
             const QByteArray number = QByteArray::number(++_messages);
             pClient.write("225-" + number + "\r\n225 OK MESSAGE QUEUED\r\n");
+            if (_secondsPerCharacter > 0) {
+                _client = &pClient;
+                _playing.push_back(phrases.size() - 1);
+                continue;
+            }
             pClient.write("701-" + number + "\r\n701-1\r\n701 BEGIN\r\n702-" + number + "\r\n702-1\r\n702 END\r\n");
             continue;
         }
@@ -54,8 +69,14 @@ void StandinSpeech::Serve(QLocalSocket& pClient) {
         const QStringList words = line.toUpper().split(' ', Qt::SkipEmptyParts);
         if (words.size() == 4 && words.mid(0, 3) == QStringList{"SET", "SELF", "PRIORITY"})
             priority = words[3];
-        if (words.value(0) == "CANCEL")
+        if (words.value(0) == "CANCEL") {
             cancels.push_back(Time::SinceStart());
+            for (const size_t phrase : std::exchange(_playing, {})) {
+                phrases[phrase].cut = phrases[phrase].begun.has_value();
+                phrases[phrase].ended = Time::SinceStart();
+                Report(703, phrase);
+            }
+        }
         if (line.compare("SPEAK", Qt::CaseInsensitive) == 0) {
             inText = true;
             pClient.write("230 OK RECEIVING DATA\r\n");
@@ -66,6 +87,30 @@ void StandinSpeech::Serve(QLocalSocket& pClient) {
     pClient.setProperty("text", text);
     pClient.setProperty("inText", inText);
     pClient.setProperty("priority", priority);
+}
+
+void StandinSpeech::Play() {
+    const double now = Time::SinceStart();
+    while (!_playing.empty()) {
+        Phrase& phrase = phrases[_playing.front()];
+        if (!phrase.begun) {
+            phrase.begun = now;
+            Report(701, _playing.front());
+        }
+        if (now - *phrase.begun < _secondsPerCharacter * static_cast<double>(phrase.text.size()))
+            return;
+        phrase.ended = now;
+        Report(702, _playing.front());
+        _playing.pop_front();
+    }
+}
+
+void StandinSpeech::Report(int pCode, size_t pPhrase) {
+    static const std::map<int, QByteArray> NAMES{{701, "BEGIN"}, {702, "END"}, {703, "CANCELLED"}};
+    const QByteArray code = QByteArray::number(pCode);
+    if (_client)
+        _client->write(code + "-" + QByteArray::number(static_cast<qulonglong>(pPhrase + 1)) + "\r\n" + code +
+                       "-1\r\n" + code + " " + NAMES.at(pCode) + "\r\n");
 }
 
 } // namespace Quillon

@@ -6,6 +6,7 @@
 #include "frame/views/view_manager.h"
 #include "shared/workouts/workout_tokens.h"
 #include "support/app.h"
+#include "support/standin_speech.h"
 #include "support/tracked_events.h"
 #include "workouts/player/compound_plan.h"
 #include "workouts/player/end_of_workout_handler.h"
@@ -204,6 +205,54 @@ TEST(ScreenReaderRun, SpeaksTheBreaksAndTheTimeLeft) {
                                                    "Starting workout Squats for 60 seconds", "40 seconds remaining",
                                                    "10 seconds remaining", "Workout complete! Great work!"}));
     EXPECT_THAT(app.spoken, testing::Not(testing::Contains("50 seconds remaining")));
+}
+
+TEST(ScreenReaderRun, ItsTimedPhrasesAreCuesSaidWhenDueAndEachWorkoutIsToldAsItStarts) {
+    // Speech that takes time, beside a screen reader that reads on throughout.
+    StandinSpeech speech(0.05);
+    App app({.users = {Sample::NewPlayer()}},
+            {.hand = Hand::ScreenReader, .screenReaderPauses = false, .desktopServices = true});
+    const auto token = std::make_shared<ViewWorkoutToken>(ViewName::ViewWorkout);
+    token->isCompoundWorkout = token->useAvatar = true;
+    token->compoundWorkout = {{Workouts::Squats, Workouts::JumpingJacks}, 120};
+    app.Become(0).Open(token);
+    app.AdvanceUntil([&] { return app.Shows("GREAT TEAMWORK!"); }, 200);
+
+    const auto find = [&](const std::string& pText, size_t pFrom) {
+        return std::ranges::find_if(speech.phrases.begin() + static_cast<std::ptrdiff_t>(pFrom), speech.phrases.end(),
+                                    [&](const StandinSpeech::Phrase& pPhrase) { return pPhrase.text == pText; });
+    };
+    int breaks = 0;
+    for (size_t index = 0; index < speech.phrases.size(); ++index) {
+        const StandinSpeech::Phrase& next = speech.phrases[index];
+        if (next.text.ends_with("seconds remaining") || next.text.ends_with("break left")) {
+            EXPECT_EQ(next.priority, "IMPORTANT") << next.text;
+        }
+        if (!next.text.starts_with("Next workout "))
+            continue;
+        ++breaks;
+        EXPECT_EQ(next.priority, "IMPORTANT");
+        const std::string name = next.text.substr(13, next.text.find(" in 10") - 13);
+        const auto warning = find("5 seconds of break left", index);
+        ASSERT_NE(warning, speech.phrases.end());
+        // Within the panels' moves, which the break's clock counts.
+        EXPECT_NEAR(warning->time - next.time, BREAK - 5, 0.5);
+        const auto start = std::ranges::find_if(warning, speech.phrases.end(), [&](const auto& pPhrase) {
+            return pPhrase.text.starts_with("Starting workout " + name + " for");
+        });
+        ASSERT_NE(start, speech.phrases.end());
+        EXPECT_NEAR(start->time - next.time, BREAK, 1);
+        // Then what to do, heard whole.
+        const Defines::Workouts workout = name == "Squats" ? Workouts::Squats : Workouts::JumpingJacks;
+        ASSERT_LT(start + 1, speech.phrases.end());
+        EXPECT_EQ(start[1].text, Defines::WorkoutsScreenReaderCallouts.at(workout));
+        EXPECT_FALSE(start[1].cut);
+        // The time left is told when it is so, or not at all.
+        const int length = std::stoi(start->text.substr(start->text.rfind("for ") + 4));
+        for (auto left = start + 2; left < speech.phrases.end() && left->text.ends_with("seconds remaining"); ++left)
+            EXPECT_NEAR(left->time - start->time, length - std::stoi(left->text), 0.5) << left->text;
+    }
+    EXPECT_GE(breaks, 2);
 }
 
 } // namespace

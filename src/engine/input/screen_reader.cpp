@@ -8,6 +8,7 @@
 #include "engine/scene/placement.h"
 #include "engine/ui/focus.h"
 
+#include <algorithm>
 #include <cctype>
 #include <deque>
 
@@ -24,10 +25,20 @@ constexpr float TIMEOUT_SECONDS = 1.5f;
 constexpr float TIMEOUT_SECONDS_PER_CHARACTER = 0.09f;
 /// Phrases raised this close together tell of one moment, and are all heard.
 constexpr double MOMENT_SECONDS = 0.1;
+/// A phrase IfClear that has waited longer than this tells of what is over.
+constexpr double STALE_SECONDS = 0.6;
+/// How long a phrase takes to say, until the speech engine has shown its pace: espeak-ng at its usual rate, and the
+/// time that the sound takes to start and to drain, which is about the same whatever the words.
+constexpr double SECONDS_PER_CHARACTER = 0.05;
+constexpr double SECONDS_AROUND_WORDS = 0.5;
+/// How much of what the phrases before showed of the pace is kept as each cue is heard to its end.
+constexpr double PACE_MEMORY = 0.95;
 /// A phrase counts as just said from a moment before the screen or the popup in front came, so that it goes with
 /// that screen or popup, and for long enough for a screen reader to have read it.
 constexpr double BEFORE_ARRIVAL_SECONDS = 0.5;
 constexpr double JUST_SAID_SECONDS = 10;
+/// A title given this soon after its screen came is the screen's own.
+constexpr double SCREEN_SETTLE_SECONDS = 1;
 
 struct Utterance {
     std::string text;
@@ -35,6 +46,8 @@ struct Utterance {
     Voice voice;
     double raised = Time::SinceStart();
     float age = 0;
+    /// The speech engine has reported it under way.
+    bool sounded = false;
 
     bool IsOfThisMoment() const { return Time::SinceStart() - raised < MOMENT_SECONDS; }
 };
@@ -43,12 +56,42 @@ struct Speech {
     /// The first is being said.
     std::deque<Utterance> queue;
     std::vector<Lifetime> pausers;
+    std::vector<std::pair<Lifetime, std::function<std::optional<double>()>>> expecters;
+    /// How long cues of so many characters took, as the sums of a straight line's fit through them, the older ones
+    /// counting for less; it starts from two phrases of the usual voice.
+    struct Pace {
+        double count = 0, characters = 0, seconds = 0, squares = 0, products = 0;
+
+        void Add(double pCharacters, double pSeconds) {
+            count += 1;
+            characters += pCharacters;
+            seconds += pSeconds;
+            squares += pCharacters * pCharacters;
+            products += pCharacters * pSeconds;
+        }
+        double Estimate(double pCharacters) const {
+            // Phrases of about one length show no pace of their own.
+            const double spread = count * squares - characters * characters;
+            const double perCharacter = spread > count * count
+                                            ? std::max((count * products - characters * seconds) / spread, 0.0)
+                                            : SECONDS_PER_CHARACTER;
+            return std::max((seconds - perCharacter * characters) / count, 0.0) + perCharacter * pCharacters;
+        }
+    } pace = [] {
+        Pace usual;
+        for (const double characters : {5.0, 20.0})
+            usual.Add(characters, SECONDS_AROUND_WORDS + SECONDS_PER_CHARACTER * characters);
+        return usual;
+    }();
     /// What was said lately, as words and as sentences, and when.
     struct Said {
         std::string words, sentences;
         double when;
     };
     std::deque<Said> said;
+    /// The name of the screen in use, and when it came.
+    std::string screen;
+    double screenCame = 0;
 };
 
 /// The words of a text in lower case, each with a space on either side, so that one text is found in another only
@@ -100,6 +143,41 @@ void ScreenReader::Resume(const Owner& pOwner) {
     std::erase_if(s_Speech->pausers, [&](const Lifetime& pLife) { return !pLife.IsAlive() || pLife == pOwner.Life(); });
 }
 
+namespace {
+
+bool Holds(const Utterance& pUtterance) {
+    return pUtterance.manner == Manner::Insist || pUtterance.manner == Manner::Urgent;
+}
+
+std::optional<double> SecondsToUrgent() {
+    auto& expecters = s_Speech->expecters;
+    std::erase_if(expecters, [](const auto& pExpecter) { return !pExpecter.first.IsAlive(); });
+    std::optional<double> soonest;
+    for (const auto& [life, secondsToNext] : expecters)
+        if (const std::optional<double> seconds = secondsToNext(); seconds && (!soonest || *seconds < *soonest))
+            soonest = seconds;
+    return soonest;
+}
+
+/// A phrase IfClear can still be heard whole, were it begun now.
+bool IsClear(const Utterance& pUtterance) {
+    if (Time::SinceStart() - pUtterance.raised > STALE_SECONDS || std::ranges::any_of(s_Speech->queue, Holds))
+        return false;
+    const std::optional<double> urgent = SecondsToUrgent();
+    return !urgent || *urgent > ScreenReader::SecondsToSay(pUtterance.text);
+}
+
+/// Gives the speech engine the first phrase that is still to be heard.
+void BeginNext() {
+    auto& queue = s_Speech->queue;
+    while (!queue.empty() && queue.front().manner == Manner::IfClear && !IsClear(queue.front()))
+        queue.pop_front();
+    if (!queue.empty())
+        Engine::Outside().Speak(queue.front().text, queue.front().voice);
+}
+
+} // namespace
+
 void ScreenReader::Say(std::string_view pText, Manner pManner, Voice pVoice) {
     if (!IsEnabled() || pText.empty())
         return;
@@ -107,17 +185,40 @@ void ScreenReader::Say(std::string_view pText, Manner pManner, Voice pVoice) {
     bool cutsOff = false;
     if (pManner == Manner::Insist) {
         StopSpeaking();
-    } else if (pManner == Manner::Interrupt && IsSpeaking() && queue.front().manner != Manner::Insist) {
+    } else if (pManner == Manner::Interrupt && IsSpeaking() && !Holds(queue.front())) {
         // What was raised just before tells of the same moment, and is heard first.
         cutsOff = !queue.front().IsOfThisMoment();
-        std::erase_if(queue, [](const Utterance& pUtterance) { return !pUtterance.IsOfThisMoment(); });
-        if (cutsOff)
-            Engine::Outside().StopSpeaking();
+        std::erase_if(queue,
+                      [](const Utterance& pUtterance) { return !pUtterance.IsOfThisMoment() && !Holds(pUtterance); });
+    } else if (pManner == Manner::Urgent && IsSpeaking()) {
+        cutsOff = !Holds(queue.front());
+        std::erase_if(queue, std::not_fn(Holds));
+    } else if (pManner == Manner::IfClear) {
+        Utterance candidate{std::string(pText), pManner, pVoice};
+        if (IsSpeaking() ? std::ranges::any_of(queue, Holds) : !IsClear(candidate))
+            return;
+        // Only the newest waits; the one being said is heard to its end.
+        if (IsSpeaking())
+            queue.erase(
+                std::remove_if(queue.begin() + 1, queue.end(),
+                               [](const Utterance& pUtterance) { return pUtterance.manner == Manner::IfClear; }),
+                queue.end());
     }
+    if (cutsOff)
+        Engine::Outside().StopSpeaking();
+    const bool wasSpeaking = IsSpeaking() && !cutsOff;
     queue.push_back({std::string(pText), pManner, pVoice});
     s_Speech->said.push_back({Words(pText), Words(pText, Within::Sentences), Time::SinceStart()});
-    if (cutsOff || queue.size() == 1)
-        Engine::Outside().Speak(queue.front().text, queue.front().voice);
+    if (!wasSpeaking)
+        BeginNext();
+}
+
+void ScreenReader::ExpectUrgent(const Owner& pOwner, std::function<std::optional<double>()> pSecondsToNext) {
+    s_Speech->expecters.emplace_back(pOwner.Life(), std::move(pSecondsToNext));
+}
+
+double ScreenReader::SecondsToSay(std::string_view pText) {
+    return s_Speech->pace.Estimate(static_cast<double>(pText.size()));
 }
 
 bool ScreenReader::HasJustSaid(std::string_view pText, Within pWithin) {
@@ -143,17 +244,31 @@ bool ScreenReader::IsSpeaking() {
     return !s_Speech->queue.empty();
 }
 
+bool ScreenReader::IsSayingCue() {
+    return std::ranges::any_of(s_Speech->queue,
+                               [](const Utterance& pUtterance) { return pUtterance.voice == Voice::Cue; });
+}
+
 void ScreenReader::EnterScreen(const ObjectRef& pScreen, std::string_view pName) {
     if (!pScreen.Get())
         return;
     QQuickItem& root = UiPlacement::Of(*pScreen).Item();
     Quillon::Focus::Get().EnterScreen(root);
     Accessibility::NoteScreen(root, QString::fromUtf8(pName.data(), static_cast<qsizetype>(pName.size())));
+    s_Speech->screen = pName;
+    s_Speech->screenCame = Time::SinceStart();
 }
 
 void ScreenReader::NameScreen(std::string_view pName) {
-    if (QQuickItem* root = Quillon::Focus::Get().Screen())
-        Accessibility::NoteScreen(*root, QString::fromUtf8(pName.data(), static_cast<qsizetype>(pName.size())));
+    QQuickItem* root = Quillon::Focus::Get().Screen();
+    if (!root)
+        return;
+    Accessibility::NoteScreen(*root, QString::fromUtf8(pName.data(), static_cast<qsizetype>(pName.size())));
+    // A step of a screen in use is told as it comes, wherever the focus is; a title that comes with the screen is
+    // read with it as the focus lands.
+    if (std::exchange(s_Speech->screen, std::string(pName)) != pName &&
+        Time::SinceStart() - s_Speech->screenCame > SCREEN_SETTLE_SECONDS)
+        Say(pName, Manner::Interrupt, Voice::Cue);
 }
 
 void ScreenReader::Focus(const ObjectRef& pObject) {
@@ -174,11 +289,19 @@ void FrameSteps::UpdateSpeech(float pSeconds) {
     Utterance& current = queue.front();
     current.age += pSeconds;
     const bool stalled = current.age > TIMEOUT_SECONDS + TIMEOUT_SECONDS_PER_CHARACTER * current.text.size();
-    if (!stalled && (current.age < START_SECONDS || Engine::Outside().IsSpeaking()))
+    const bool speaking = Engine::Outside().IsSpeaking();
+    current.sounded = current.sounded || speaking;
+    if (!stalled && (current.age < START_SECONDS || speaking))
         return;
+    // A cue heard to its end shows the speech engine's pace; other phrases may wait for the screen reader's own.
+    if (current.sounded && !stalled && current.voice == Voice::Cue) {
+        Speech::Pace& pace = s_Speech->pace;
+        for (double* sum : {&pace.count, &pace.characters, &pace.seconds, &pace.squares, &pace.products})
+            *sum *= PACE_MEMORY;
+        pace.Add(static_cast<double>(current.text.size()), current.age);
+    }
     queue.pop_front();
-    if (!queue.empty())
-        Engine::Outside().Speak(queue.front().text, queue.front().voice);
+    BeginNext();
 }
 
 } // namespace Quillon

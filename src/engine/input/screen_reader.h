@@ -2,6 +2,8 @@
 
 #include "engine/core/lifetime.h"
 
+#include <functional>
+#include <optional>
 #include <string_view>
 
 namespace Quillon {
@@ -29,10 +31,19 @@ enum class Manner {
     Interrupt,
     /// Cuts off what is being said and is itself heard to its end.
     Insist,
+    /// What must be heard as soon as it is given, as a game's call to act and what a miss cost: it is never cut off
+    /// by a phrase of another manner, and waits only for another urgent phrase or one that insists. A lesser phrase
+    /// being said is cut off, and those waiting are dropped.
+    Urgent,
+    /// Heard whole or not at all: dropped rather than begun while an urgent phrase is being said or waits, where one
+    /// is due (see ExpectUrgent) before this would end, or once it has waited longer than a moment. It waits behind
+    /// what is being said, in place of any other such phrase that waits, and cuts nothing off.
+    IfClear,
 };
 
-/// Whom a phrase is for. A cue of a game is heard when the game gives it, ahead of the screen reader's reading of
-/// elements, which waits until it has been said; the app's other phrases wait for the screen reader as it reads.
+/// Whom a phrase is for. A cue is heard when it is given, ahead of the screen reader's reading of elements, which
+/// waits until it has been said: a game's or a workout's, or the name of a screen that a key has just asked for. The
+/// app's other phrases wait for the screen reader as it reads.
 enum class Voice { Reading, Cue };
 
 /// Does nothing unless a screen reader is enabled.
@@ -43,16 +54,23 @@ enum class Within { Anywhere, Sentences };
 /// Whether the app has just said the text, alone or within a longer phrase: then a screen reader is not given it to
 /// read again as a screen or a popup arrives.
 bool HasJustSaid(std::string_view pText, Within pWithin = Within::Anywhere);
+/// Until the owner ends, asks it how many seconds remain before the next urgent phrase that it expects to give, if
+/// any, so that a phrase IfClear is not begun where that one would have to cut it off.
+void ExpectUrgent(const Owner& pOwner, std::function<std::optional<double>()> pSecondsToNext);
+/// About how long the speech engine takes over a text, from what it took over the phrases before.
+double SecondsToSay(std::string_view pText);
 /// Stops only what the app has said, never the screen reader's own speech.
 void StopSpeaking();
 /// Turns false by itself even if the speech engine stalls.
 bool IsSpeaking();
+/// A cue is being said or waits.
+bool IsSayingCue();
 
 /// A screen has come into use. The focus leaves the screen before and goes into this one, and a screen reader reads
 /// the screen's name before the control that has the focus.
 void EnterScreen(const ObjectRef& pScreen, std::string_view pName);
-/// The screen in use now shows another title, as for a step of its own: a screen reader hears it as the focus next
-/// moves, wherever it goes.
+/// The screen in use now shows another title, as for a step of its own: it is said as it comes, and a screen reader
+/// hears it as the focus next moves, wherever it goes.
 void NameScreen(std::string_view pName);
 
 /// Moves the focus to a control or label, if a screen reader is enabled. It is the keyboard's focus too.

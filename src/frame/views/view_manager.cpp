@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/per_run.h"
+#include "engine/input/screen_reader.h"
 #include "frame/application_proxy.h"
 #include "frame/assets/asset_manager.h"
 #include "frame/rdebug.h"
@@ -59,6 +60,15 @@ void ViewManager::StartChange() {
     const bool isFirstView = !_viewCurrent && PreviousViewName() == ViewName::NONE;
     if (_viewCurrent)
         _viewCurrent->SetInteractionsEnabled(false);
+    // The screen to come is named as the change begins, ahead of the screen reader's echo of the key and of the
+    // press that asked for it, and not only once the focus lands there at its end; after a game's last cues, which
+    // it does not cut off. The app's start is not asked for.
+    if (const std::string_view name = View::SpokenNameOf(_queuedViewToken->GetViewName());
+        _viewCurrent && CurrentViewName() != ViewName::ViewSplash && !name.empty() &&
+        name != View::SpokenNameOf(CurrentViewName()))
+        ScreenReader::Say(name,
+                          ScreenReader::IsSayingCue() ? ScreenReader::Manner::Queue : ScreenReader::Manner::Insist,
+                          ScreenReader::Voice::Cue);
 
     if (IsOverlayShown() || (transition == TransitionOption::InterstitialOverlay && !isFirstView)) {
         Cover();

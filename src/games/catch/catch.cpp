@@ -19,6 +19,8 @@ constexpr int PRACTICE_LEVELS = 2;
 constexpr int PRACTICE_SCORE_TARGET = 500;
 /// About how long the word that the game goes on takes to say.
 constexpr double WENT_ON_WORDS_SECONDS = 1.5;
+/// A lost life held for a call to jump is told this long after that call is due, should it not come.
+constexpr double HELD_LIVES_SECONDS = 0.2;
 
 struct Thrower {
     const char* gender;
@@ -54,6 +56,8 @@ void Catch::Init() {
     _player->ObjectCollision.Add(*this, [this](CatchItem& pItem) { HandleObjectCollision(pItem); });
     ExternalInputController::OnExternalInputDidReceiveKey().Add(*this,
                                                                 [this](KeyCode pKey) { HandleExternalInput(pKey); });
+    // What was thrown and caught is told only where it cannot hold up or be cut off by a call to jump or a lost life.
+    ScreenReader::ExpectUrgent(*this, [this] { return SecondsToUrgentCue(); });
 }
 
 void Catch::PrepareGameWorld() {
@@ -94,6 +98,8 @@ void Catch::StartGame() {
 }
 
 void Catch::UpdateRunningState(float pDT) {
+    if (_livesHeldUntil && Time::SinceStart() >= *_livesHeldUntil)
+        SayLivesLeft();
     if (_throwItems)
         for (const auto& [type, lane] : _throwItems->Advance(pDT))
             LaunchItem(type, lane);
@@ -109,19 +115,42 @@ void Catch::LaunchItem(ItemType pType, int pLane) {
     AvatarRenderer& thrower = *_throwers[pLane];
     item.Windup(pLane, thrower.Object().Position(), {static_cast<float>(CATCH_LANES[pLane]), 0, PLAYER_SPAWN_DIST});
     thrower.GetAnimator()->SetTrigger("Throw");
-    SayCue(Text::Format(Constants::CALLOUT_CATCH_ITEM, CalloutFromType(pType)));
+    SayCue(Text::Format(Constants::CALLOUT_CATCH_ITEM, CalloutFromType(pType)), ScreenReader::Manner::IfClear);
 }
 
 void Catch::AlertJump(CatchItem& pItem) {
     if (pItem.CatchItemType() != ItemType::Football || !IsInPlay())
         return;
     // The word that the game goes on is heard whole, and a jump told after it is too late to answer.
-    if (_wentOnAt && Time::SinceStart() - *_wentOnAt < WENT_ON_WORDS_SECONDS) {
+    if (_wentOnAt && Time::SinceStart() - *_wentOnAt < WENT_ON_WORDS_SECONDS)
         pItem.IsSpared = true;
-        return SayCue(Constants::CALLOUT_CATCH_JUMP);
-    }
     // Nothing is as pressing: it is said at once and whole, over what was still to be said of the throws before.
-    SayCue(Constants::CALLOUT_CATCH_JUMP, ScreenReader::Manner::Insist);
+    SayCue(Constants::CALLOUT_CATCH_JUMP, ScreenReader::Manner::Urgent);
+    if (_livesHeldUntil)
+        SayLivesLeft();
+}
+
+void Catch::SayLivesLeft() {
+    _livesHeldUntil.reset();
+    SayCue(Text::Format(Constants::CALLOUT_LIVES, _lives), ScreenReader::Manner::Urgent);
+}
+
+std::optional<double> Catch::SecondsToUrgentCue(bool pJumpsOnly) const {
+    if (!IsInPlay())
+        return std::nullopt;
+    std::optional<double> soonest;
+    if (_livesHeldUntil && !pJumpsOnly)
+        soonest = std::max(*_livesHeldUntil - Time::SinceStart(), 0.0);
+    for (const auto& item : _catchItems) {
+        if (item->CatchItemType() != ItemType::Football || item->HasBeenCaught || item->IsSpared ||
+            (pJumpsOnly && item->HasAlerted()))
+            continue;
+        const float due =
+            item->HasAlerted() ? CatchItem::THROW_DURATION : CatchItem::ALERT_TIMING * CatchItem::THROW_DURATION;
+        const double seconds = std::max(due - item->SecondsInFlight(), 0.f);
+        soonest = std::min(soonest.value_or(seconds), seconds);
+    }
+    return soonest;
 }
 
 void Catch::Jump() {
@@ -154,7 +183,8 @@ void Catch::HandleExternalInput(KeyCode pKey) {
 void Catch::HandleObjectCollision(CatchItem& pItem) {
     if (_currentState != State::Running || std::exchange(pItem.HasBeenCaught, true))
         return;
-    SayCue(Text::Format(Constants::CALLOUT_CATCH_PICKUP, CalloutFromType(pItem.CatchItemType())));
+    SayCue(Text::Format(Constants::CALLOUT_CATCH_PICKUP, CalloutFromType(pItem.CatchItemType())),
+           ScreenReader::Manner::IfClear);
     if (pItem.CatchItemType() == ItemType::Football) {
         CatchFootball();
     } else if (pItem.CatchItemType() == ItemType::Coin) {
@@ -199,7 +229,12 @@ void Catch::MissFootball(int pLane) {
     --_lives;
     _laneFailureParticles[pLane]->Play();
     _player->MissedFootball();
-    SayCue(Text::Format(Constants::CALLOUT_LIVES, _lives));
+    // The call to jump for the next football goes first, should it be due before the lives left would be heard.
+    const std::optional<double> jump = SecondsToUrgentCue(true);
+    if (_lives > 0 && jump && *jump < ScreenReader::SecondsToSay(Text::Format(Constants::CALLOUT_LIVES, _lives)))
+        _livesHeldUntil = Time::SinceStart() + *jump + HELD_LIVES_SECONDS;
+    else
+        SayLivesLeft();
     OnLifeChanged(_lives);
     if (_lives > 0)
         return;

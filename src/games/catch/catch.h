@@ -50,6 +50,10 @@ private:
     void HandleExternalInput(KeyCode pKey);
     void HandleObjectCollision(CatchItem& pItem);
     void AlertJump(CatchItem& pItem);
+    /// Until the next call to jump, and unless only those are asked for, the lives left that a football flying past
+    /// would cost.
+    std::optional<double> SecondsToUrgentCue(bool pJumpsOnly = false) const;
+    void SayLivesLeft();
     void CatchFootball();
     void ItemPathCompleted(CatchItem& pItem);
     void MissFootball(int pLane);
@@ -64,6 +68,8 @@ private:
     bool _singleLane = false;
     /// When the game last went on after a pause, and said so.
     std::optional<double> _wentOnAt;
+    /// A lost life is told just after a call to jump that comes before it could be heard, or at the latest then.
+    std::optional<double> _livesHeldUntil;
     int _lives = 3;
     int _footballsCaught = 0;
     int _score = 0;

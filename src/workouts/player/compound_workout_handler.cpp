@@ -25,6 +25,11 @@ constexpr std::array SEGMENT_CALLOUTS{40, 30, 20, 10};
 /// A callout that would come sooner than this after the start of a segment is left out.
 constexpr int CALLOUT_CLEARANCE = 5;
 
+/// The run's phrases are said as they are due, ahead of the screen reader's reading, as a game's cues are.
+void SayCue(std::string_view pText, Manner pManner) {
+    ScreenReader::Say(pText, pManner, ScreenReader::Voice::Cue);
+}
+
 Tween ShrinkAway(const TweenFactory& pTweens, const Handle<SceneObject>& pObject, float pSeconds) {
     return pTweens.Scale(pObject, 0, pSeconds).OnComplete([pObject] { pObject->SetActive(false); });
 }
@@ -60,7 +65,7 @@ Routine CompoundWorkoutHandler::Play(std::vector<WorkoutInfo> pSegments) {
 
         BeginBreak(segment.workout);
         co_await UntilLeft(BREAK_WARNING);
-        ScreenReader::Say("5 seconds of break left");
+        SayCue("5 seconds of break left", Manner::Interrupt);
         co_await UntilLeft(BREAK_END);
         ShrinkAway(Tweens(), _countdownPortion, PANEL_SECONDS);
         co_await Wait::Seconds(PANEL_SECONDS);
@@ -70,15 +75,18 @@ Routine CompoundWorkoutHandler::Play(std::vector<WorkoutInfo> pSegments) {
         ShowSegmentPanel(true);
         co_await Wait::Seconds(PANEL_SECONDS);
         _demonstrator->Start();
-        ScreenReader::Say(fmt::format("Starting workout {0} for {1} seconds", Defines::GetWorkoutName(segment.workout),
-                                      segment.length),
-                          Manner::Insist);
+        SayCue(fmt::format("Starting workout {0} for {1} seconds", Defines::GetWorkoutName(segment.workout),
+                           segment.length),
+               Manner::Insist);
+        // What to do, which the figure's label now holds: heard whole, and a time left that falls within it is left
+        // out, as it would be late.
+        SayCue(Defines::WorkoutsScreenReaderCallouts.at(segment.workout), Manner::Urgent);
         const double secondsAtStart = _runningTimer;
         for (const int seconds : SEGMENT_CALLOUTS) {
             if (secondsAtStart <= seconds + CALLOUT_CLEARANCE)
                 continue;
             co_await UntilLeft(seconds);
-            ScreenReader::Say(fmt::format("{0} seconds remaining", seconds));
+            SayCue(fmt::format("{0} seconds remaining", seconds), Manner::IfClear);
         }
         co_await UntilLeft(0);
 
@@ -96,7 +104,7 @@ void CompoundWorkoutHandler::BeginBreak(Defines::Workouts pWorkout) {
     _demonstrator->Load(pWorkout);
     _runningTimer += WORKOUT_INTRO_SECONDS;
     PopIn(Tweens(), _countdownPortion, PANEL_SECONDS);
-    ScreenReader::Say("Next workout " + name + " in 10 seconds.", Manner::Insist);
+    SayCue("Next workout " + name + " in 10 seconds.", Manner::Insist);
 }
 
 void CompoundWorkoutHandler::SetupWorkout(const std::string& pName) {

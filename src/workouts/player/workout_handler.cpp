@@ -126,7 +126,8 @@ void WorkoutHandler::ShowStopButton() {
 void WorkoutHandler::StarEarned(int pIndex) {
     const int stars = pIndex + 1;
     const std::string earned = Text::Format(stars == 1 ? "{0} star earned" : "{0} stars earned", stars);
-    ScreenReader::Say(earned, ScreenReader::Manner::Insist);
+    // As it is earned, ahead of the screen reader's reading.
+    ScreenReader::Say(earned, ScreenReader::Manner::Insist, ScreenReader::Voice::Cue);
     _starsBG->SetSpokenName(earned);
     Mediator::PlaySound("Thumbs_Up", BundleType::RedLightGreenLight);
 
@@ -147,7 +148,7 @@ void WorkoutHandler::StarEarned(int pIndex) {
     if (stars == WorkoutScore::VICTORY_LAP_STAR) {
         _sixStarBg->SetActive(true);
         _overlay->StartAnimation();
-        ScreenReader::Say(VICTORY_LAP, ScreenReader::Manner::Queue);
+        ScreenReader::Say(VICTORY_LAP, ScreenReader::Manner::Queue, ScreenReader::Voice::Cue);
     }
 }
 
