@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/frame_steps.h"
 #include "engine/io/files.h"
+#include "engine/io/preferences.h"
 #include "engine/quick/accessibility.h"
 #include "engine/quick/host.h"
 #include "engine/quick/sprites.h"
@@ -105,6 +106,12 @@ void ForwardToolkitMessage(QtMsgType pType, const QMessageLogContext&, const QSt
     if (pMessage.startsWith("QWebEngine") || pMessage.startsWith("Sandboxing disabled"))
         return;
     const bool chatter = pType == QtDebugMsg || pType == QtInfoMsg;
+    // The address it could not open may carry a code or a transfer string, which are never logged: only its scheme is.
+    if (const QString launcher = "Unable to detect a launcher for"; pMessage.startsWith(launcher)) {
+        const QString scheme = pMessage.section('\'', 1).section(':', 0, 0);
+        Log::Write(Log::Level::Error, fmt::format("No program on this desktop opens {}: links", scheme.toStdString()));
+        return;
+    }
     Log::Write(chatter ? Log::Level::Info : Log::Level::Error, pMessage.toStdString());
 }
 
@@ -169,7 +176,7 @@ Engine::Engine(Platform& pPlatform, Platform::Setup pSetup) : _platform(pPlatfor
         s_MainThread = std::this_thread::get_id();
         std::atexit([] {
             if (s_Engine && std::this_thread::get_id() == s_MainThread)
-                s_Engine->Stop();
+                s_Engine->Stop(false);
         });
     });
     Random::Generator().seed(_setup.seed);
@@ -187,17 +194,20 @@ Engine::Engine(Platform& pPlatform, Platform::Setup pSetup) : _platform(pPlatfor
 }
 
 Engine::~Engine() {
-    Stop();
+    Stop(true);
     PerRunBase::ResetAll();
     s_Engine = nullptr;
 }
 
-void Engine::Stop() {
+void Engine::Stop(bool pCloseWindow) {
     if (std::exchange(_stopped, true))
         return;
     FrameSteps::DestroyScene();
-    Host::Get().Close();
+    // As the process ends, the toolkit's own parts of the window may be gone already.
+    if (pCloseWindow)
+        Host::Get().Close();
     // Nothing given to be saved is lost when the app closes.
+    Preferences::SaveAgain();
     Files::Settle();
 }
 
@@ -260,6 +270,7 @@ void Engine::Step(float pSeconds) {
         Memory::HandBack();
     if ((_secondsSinceRetry += pSeconds) >= RETRY_SECONDS) {
         _secondsSinceRetry = 0;
+        Preferences::SaveAgain();
         Files::Retry();
     }
 }

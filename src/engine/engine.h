@@ -30,8 +30,9 @@ public:
 
 private:
     /// Ends the scene, so that what its components still hold is saved, and waits for every write to reach the disk.
-    /// Once only: also when the process ends past the engine, as it does when the display is lost.
-    void Stop();
+    /// Once only: also when the process ends past the engine, as it does when the display is lost, and then the window
+    /// is left to the process's end.
+    void Stop(bool pCloseWindow);
 
     Platform& _platform;
     Platform::Setup _setup;

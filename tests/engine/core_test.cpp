@@ -3,6 +3,8 @@
 #include "engine/core/routine.h"
 #include "support/driver.h"
 
+#include <QtGlobal>
+
 #include <gtest/gtest-spi.h>
 
 namespace Quillon {
@@ -98,6 +100,13 @@ TEST(Clock, AStallIsOneShortFrameWhileWallTimeGoesOn) {
     EXPECT_LT(Time::SinceStart(), 0.1);
     EXPECT_EQ(Time::Now().time().hour(), 16);
     EXPECT_EQ(Time::UtcNow().time().hour(), 20);
+}
+
+TEST(ToolkitLines, ALinkThatNoProgramOpensIsLoggedByItsSchemeOnly) {
+    Driver driver;
+    driver.ExpectError("No program on this desktop opens mailto: links");
+    qWarning("Unable to detect a launcher for '%s'", "mailto:?subject=Code&body=7E4D6961");
+    EXPECT_THAT(driver.logged, testing::Each(testing::Not(testing::HasSubstr("7E4D"))));
 }
 
 TEST(TestDriver, AnExpectedErrorLineIsRequiredEvenWhereItWasAllowedFirst) {

@@ -192,6 +192,23 @@ TEST(Preferences, OutliveTheRunAndADamagedFile) {
     EXPECT_EQ(Preferences::GetString("count", "none"), "none");
 }
 
+TEST(Preferences, OnesThatCouldNotBeWrittenAreWrittenWithinHalfAMinuteOrAsTheAppStops) {
+    for (const bool stopping : {false, true}) {
+        Driver driver;
+        driver.ExpectError("preferences.json: Operation not permitted");
+        {
+            const FailingDisk refusing(FailingDisk::Call::Rename, EPERM, FailingDisk::ALWAYS);
+            Preferences::SetInt("count", 1);
+            Preferences::SetInt("count", 2);
+        }
+        if (stopping)
+            driver.Quit();
+        else
+            driver.Step(31);
+        EXPECT_THAT(OnTheDisk(driver.DataFolder() / "preferences.json"), testing::HasSubstr(R"("count": 2)"));
+    }
+}
+
 TEST(Settings, AVariableOverridesTheFile) {
     Driver driver;
     ASSERT_TRUE(Files::Write(driver.DataFolder() / "conf", "# note = 1\nurl = http://a/?b=c\ntoken = file\n"));

@@ -2,6 +2,7 @@
 #include "frame/assets/asset_manager.h"
 #include "frontend/top_bar/persistent_hud.h"
 #include "support/home.h"
+#include "support/scripted_runner.h"
 #include "support/tracked_events.h"
 
 namespace Quillon::Kinetra {
@@ -133,16 +134,23 @@ TEST(LinksDropdown, OpensOnceFollowsTheScreenAndClosesWithItsView) {
     EXPECT_TRUE(app.Find("Workouts"));
 }
 
+const Settings::Values BROKEN_LINK = {{"resource_links", "Broken page|example.org"}};
+
+/// Its page fails, and leaves a card over the home screen.
+void OpenTheBrokenLinkFromHome(App& pApp) {
+    pApp.Become(0).Open(ViewName::ViewHome);
+    SkipGreeting(pApp);
+    pApp.Press("Links");
+    pApp.Advance(0.6f);
+    pApp.Press("Broken page");
+    pApp.Advance(0.6f);
+}
+
 TEST(LinksDropdown, APageThatFailsLeavesACardOverTheHomeScreenWhichOneEscapeCloses) {
     const UserDataPtr player = Sample::NewPlayer();
     player->IsOfAge = true;
-    App app(OnePlayer(player), {.hand = Hand::Keyboard, .settings = {{"resource_links", "Broken page|example.org"}}});
-    app.Become(0).Open(ViewName::ViewHome);
-    SkipGreeting(app);
-    app.Press("Links");
-    app.Advance(0.6f);
-    app.Press("Broken page");
-    app.Advance(0.6f);
+    App app(OnePlayer(player), {.hand = Hand::Keyboard, .settings = BROKEN_LINK});
+    OpenTheBrokenLinkFromHome(app);
     EXPECT_TRUE(app.Shows("could not be opened"));
     EXPECT_TRUE(app.Find("Close")->focused);
     EXPECT_FALSE(app.Find("Broken page")) << "the list has closed";
@@ -150,6 +158,23 @@ TEST(LinksDropdown, APageThatFailsLeavesACardOverTheHomeScreenWhichOneEscapeClos
     app.Key(KeyCode::Escape);
     EXPECT_FALSE(app.Shows("could not be opened"));
     EXPECT_TRUE(app.Find("Workouts"));
+}
+
+TEST(LinksDropdown, AFailedPagesCardGoesWithItsScreenSoThatOneEscapeInTheGameThatFollowsOnlyPauses) {
+    const UserDataPtr player = Sample::NewPlayer();
+    player->IsOfAge = true;
+    App app(OnePlayer(player), {.hand = Hand::Keyboard, .settings = BROKEN_LINK});
+    OpenTheBrokenLinkFromHome(app);
+    ASSERT_TRUE(app.Shows("could not be opened"));
+
+    const Tag& game = OpenRunner(app, 0);
+    app.AdvanceUntil([&] { return game.CurState() == BaseGame::State::Running; });
+    EXPECT_FALSE(app.Shows("could not be opened"));
+    app.Key(KeyCode::Escape);
+    app.WaitForPopup(PopupName::PopupPause);
+    app.Key(KeyCode::Escape);
+    app.Advance(0.6f);
+    EXPECT_FALSE(game.Paused());
 }
 
 TEST(AchievementNotice, ShowsOnceAndWhatWaitedForItFollowsAtOnce) {

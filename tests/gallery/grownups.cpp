@@ -129,6 +129,12 @@ TEST(Gallery, GrownupsProfiles) {
     app.Press("Email code");
     Shoot(app, "PopupTransferData-email");
     app.Press("Continue");
+    app.urlsOpen = false;
+    app.Press("Transfer data");
+    app.Press("Email code");
+    Shoot(app, "PopupTransferData-nomail");
+    app.urlsOpen = true;
+    app.Press("Continue");
     app.Press("Transfer data");
     app.Press("Import data");
     Shoot(app, "PopupTransferData-import");
@@ -165,6 +171,10 @@ TEST(Gallery, GrownupsTeacher) {
     app.Press("Link code of TUESDAY GYM CLUB");
     app.WaitForPopup(PopupName::PopupTeacherLinkCode);
     Shoot(app, "PopupTeacherLinkCode");
+    app.urlsOpen = false;
+    app.Press("Email code");
+    Shoot(app, "PopupTeacherLinkCode-nomail");
+    app.urlsOpen = true;
     app.Press("Okay");
     app.Open(PopupName::PopupCreateGroupFailed);
     Shoot(app, "PopupCreateGroupFailed");

@@ -105,6 +105,36 @@ TEST_F(GroupSessionAloud, TheEndIsReadWholeAndAMailProgramThatCannotOpenKeepsThe
     EXPECT_EQ(app.openedUrls.size(), 2u);
 }
 
+TEST(MailAloud, ACodeThatNoMailProgramTakesIsToldOnItsPopupAndHeardAsTheResultsAre) {
+    for (const Hand hand : {Hand::Pointer, Hand::ScreenReader}) {
+        App app({.users = {Sample::FullPlayer(0, App::StartTime())},
+                 .parent = Sample::Parent(App::StartTime()),
+                 .teacher = Sample::Teacher(1)},
+                {.hand = hand});
+        const auto told = [&](std::string_view pWhatInstead) {
+            const std::string message = fmt::format("{} {}", NO_MAIL_PROGRAM, pWhatInstead);
+            EXPECT_TRUE(app.Find(message)) << app.Describe();
+            EXPECT_EQ(std::ranges::count(app.spoken, message), hand == Hand::ScreenReader) << message;
+        };
+        app.urlsOpen = false;
+        app.Open(ViewName::ViewParentProfileManager);
+        app.Press("Transfer data");
+        app.Press("Email code");
+        told("Copy the code and send it another way.");
+        app.Press("Continue");
+
+        app.Open(ViewName::ViewTeacherQuickplay);
+        app.Press("Link code of ROOM 12 ROCKETS");
+        app.Press("Email code");
+        told("Write the code down or read it out instead.");
+        // Once a program takes it, the failure goes.
+        app.urlsOpen = true;
+        app.Press("Email code");
+        EXPECT_FALSE(app.Shows(NO_MAIL_PROGRAM));
+        EXPECT_EQ(app.openedUrls.size(), 3u);
+    }
+}
+
 TEST(ParentAloud, AButtonIsHeardPressedByTheWordsThatItShows) {
     App app({.users = {Sample::FullPlayer(0, App::StartTime()), Sample::NewPlayer(1)},
              .parent = Sample::Parent(App::StartTime())},

@@ -24,16 +24,21 @@ protected:
         app.AdvanceUntil([&] { return app.TopPopup() != pTour; });
     }
 
-    void CreatePlayer(std::string_view pSlot, std::string_view pTeam, std::string_view pGender) {
-        using Defines::FTUX_View;
+    /// As far as the home screen, where the home tour opens.
+    void MakeAvatar(std::string_view pSlot, std::string_view pTeam, std::string_view pGender) {
         Go(pSlot, ViewName::ViewTeamSelect);
-        TakeTour(PopupName::PopupFtux_TeamSelect, FTUX_View::TeamSelect);
+        TakeTour(PopupName::PopupFtux_TeamSelect, Defines::FTUX_View::TeamSelect);
         app.Press(pTeam);
         Go("Confirm", ViewName::ViewGenderSelect);
         app.Press(pGender);
         app.Press("Honey Skin");
         app.Press("Red Hair");
         Go("Confirm", ViewName::ViewHome);
+    }
+
+    void CreatePlayer(std::string_view pSlot, std::string_view pTeam, std::string_view pGender) {
+        using Defines::FTUX_View;
+        MakeAvatar(pSlot, pTeam, pGender);
         TakeTour(PopupName::PopupFtux_ViewHome, FTUX_View::Home);
         app.WaitForView(ViewName::ViewMyProfile);
         TakeTour(PopupName::PopupFtux_ViewMyProfile, FTUX_View::MyProfile);
@@ -113,6 +118,38 @@ TEST_P(FirstLaunch, FromTheFirstTourToALootBoxThatIsStillThereAfterARestart) {
     ChangeUser();
     app.Press("Continue as player 2");
     EXPECT_EQ(ReadOwnScreens(), firstChild);
+}
+
+TEST_P(FirstLaunch, AHomeTourStoppedByEscapeLeavesEveryControlOfTheScreenWorking) {
+    app.WaitForView(ViewName::ViewUserSelect);
+    TakeTour(PopupName::PopupFtux_ViewUserSelect, Defines::FTUX_View::UserSelect);
+    MakeAvatar("New player, player 1", "Dozeville Sloths", "Boy");
+    app.WaitForPopup(PopupName::PopupFtux_ViewHome);
+    app.WaitFor("Page 1 of 6");
+    app.Key(KeyCode::Escape);
+    app.AdvanceUntil([&] { return app.TopPopup() == PopupName::NONE; });
+
+    app.Press("Settings");
+    app.WaitForPopup(PopupName::PopupSettings);
+    app.Press("Close");
+    app.AdvanceUntil([&] { return app.TopPopup() == PopupName::NONE; });
+    // By keys too, whatever the hand.
+    app.TabTo("Settings");
+    app.Key(KeyCode::Return);
+    app.WaitForPopup(PopupName::PopupSettings);
+    app.Key(KeyCode::Escape);
+    app.AdvanceUntil([&] { return app.TopPopup() == PopupName::NONE; });
+    Go("Workouts", ViewName::ViewWorkoutsMenu);
+
+    // Its first run is not over, so it is listed as new; it goes on where it stopped, at the home tour.
+    app.Press("Back");
+    app.WaitForView(ViewName::ViewHome);
+    app.WaitForPopup(PopupName::PopupFtux_ViewHome);
+    app.Key(KeyCode::Escape);
+    app.AdvanceUntil([&] { return app.TopPopup() == PopupName::NONE; });
+    ChangeUser();
+    Go("New player, player 1", ViewName::ViewHome);
+    app.WaitForPopup(PopupName::PopupFtux_ViewHome);
 }
 
 constexpr const char* HAND_NAMES[] = {"Pointer", "Keyboard", "ScreenReader"};

@@ -14,6 +14,13 @@ PopupFrame {
     CodePlate {
         labelName: "teacherCode"
     }
+    Label {
+        objectName: "mailErrorText"
+        width: parent.width
+        visible: false
+        bold: true
+        color: Theme.error
+    }
     ButtonRow {
         Button {
             objectName: "emailCodeButton"

@@ -40,6 +40,13 @@ PopupFrame {
         visible: root.mode === "email"
         spacing: Theme.gap
 
+        Label {
+            objectName: "mailErrorText"
+            width: parent.width
+            visible: false
+            bold: true
+            color: Theme.error
+        }
         Field {
             objectName: "exportField"
             width: parent.width

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 namespace Quillon::Preferences {
 namespace {
 
@@ -17,9 +19,13 @@ struct Store {
             values = Json::object();
     }
 
-    void Save() const {
-        if (const auto result = Files::Write(file, values.dump(1, ' ', false, Json::error_handler_t::replace)); !result)
+    void Save() {
+        const auto result = Files::Write(file, values.dump(1, ' ', false, Json::error_handler_t::replace));
+        // Told once for each time that writes stop working.
+        if (!result && !std::exchange(unsaved, true))
             Log::Error(result.error);
+        else if (result)
+            unsaved = false;
     }
 
     void Set(std::string_view pKey, Json pValue) {
@@ -30,6 +36,7 @@ struct Store {
     }
 
     std::filesystem::path file = Files::DataFolder() / "preferences.json";
+    bool unsaved = false;
     Json values = Json::parse(Files::Read(file).value_or(""), nullptr, false);
 };
 
@@ -61,6 +68,11 @@ void SetInt(std::string_view pKey, int pValue) {
 
 void SetString(std::string_view pKey, std::string_view pValue) {
     s_Store->Set(pKey, std::string(pValue));
+}
+
+void SaveAgain() {
+    if (s_Store->unsaved)
+        s_Store->Save();
 }
 
 } // namespace Quillon::Preferences

@@ -42,9 +42,12 @@ void ViewHomeMediator::NavigateToGameLobby(GameID pGame) {
 }
 
 void ViewHomeMediator::LoadInEffect() {
-    if (!GetUserProxy()->HasSeenFtux())
+    if (!GetUserProxy()->HasSeenFtux()) {
+        // The tour takes the greeting's place, so no nudge comes that would keep the settings shut once it stops.
+        DropGreeting();
         return RequestPopup(std::make_shared<PopupFTUX_Token>(PopupName::PopupFtux_ViewHome,
                                                               [] { RequestLoadView(ViewName::ViewMyProfile); }));
+    }
     SendNotification(Notifications::PERSISTENT_HUD_COACH_APPEAR);
     Tweens().DelayedCall(GREETING_DELAY, [this] { InitialGreeting(); }).Id(TWEEN_ID_HOMEBUTTONS);
 }

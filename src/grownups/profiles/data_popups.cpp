@@ -45,9 +45,8 @@ void PopupTransferData::OnEmailCodeButtonClicked() {
     _hasPlayers = !_userDataHexString.empty();
     // Some mail programs cut off an address of this length, so the text can be copied as well.
     _exportField->SetText(_userDataHexString);
-    if (!OpenMail({}, EMAIL_SUBJECT, _userDataHexString))
-        ScreenReader::Say(fmt::format("{} Copy the code and send it another way.", NO_MAIL_PROGRAM),
-                          ScreenReader::Manner::Insist);
+    OpenMailOrShow(*_mailErrorText, _userDataHexString.empty() ? "" : "Copy the code and send it another way.", {},
+                   EMAIL_SUBJECT, _userDataHexString);
 }
 
 void PopupTransferData::OnConfirmImportButtonClicked() {

@@ -38,6 +38,7 @@ private:
     Bound<Button> _emailCodeButton{this, "emailCodeButton"};
     Bound<Button> _importDataButton{this, "importDataButton"};
     Bound<InputField> _exportField{this, "exportField"};
+    Bound<Label> _mailErrorText{this, "mailErrorText"};
     Bound<Button> _copyButton{this, "copyButton"};
     Bound<Button> _emailContinueButton{this, "emailContinueButton"};
     Bound<InputField> _codeInputField{this, "codeInputField"};

@@ -49,15 +49,10 @@ void ViewEmailResults::OnSubmitButtonClicked() {
     const QDateTime now = Time::Now();
     const std::string date = QLocale().toString(now.date(), QLocale::LongFormat).toStdString();
     const std::string time = QLocale().toString(now.time(), QLocale::ShortFormat).toStdString();
-    if (!OpenMail(addresses, Text::Format(EMAIL_SUBJECT, date, time), _emailBody + EMAIL_FOOTER)) {
-        // The results stay, so that they can be sent another way.
-        const std::string message = fmt::format("{} The results are still here.", NO_MAIL_PROGRAM);
-        _mailErrorText->SetText(message);
-        _mailErrorText->SetActive(true);
-        ScreenReader::Say(message, ScreenReader::Manner::Insist);
-        return;
-    }
-    Mediator::RequestLoadView(ViewName::ViewHome);
+    // Without a mail program the results stay, so that they can be sent another way.
+    if (OpenMailOrShow(*_mailErrorText, "The results are still here.", addresses,
+                       Text::Format(EMAIL_SUBJECT, date, time), _emailBody + EMAIL_FOOTER))
+        Mediator::RequestLoadView(ViewName::ViewHome);
 }
 
 } // namespace Quillon::Kinetra

@@ -22,10 +22,9 @@ void PopupTeacherLinkCode::OnEnterUse() {
     const auto group = Token()->RequestBody.ValueOr(RequestBody());
     _groupText->SetText(Text::Format(TEACHER_LINK_GROUP_TEXT, Text::EscapeRich(group.groupName)));
     ShowCode(*_teacherCode, group.groupCode);
-    Wire(_emailCodeButton, "Email code", [group] {
-        if (!OpenMail({}, EMAIL_SUBJECT, Text::Format(EMAIL_BODY, group.groupName, group.groupCode)))
-            ScreenReader::Say(fmt::format("{} Write the code down or read it out instead.", NO_MAIL_PROGRAM),
-                              ScreenReader::Manner::Insist);
+    Wire(_emailCodeButton, "Email code", [this, group] {
+        OpenMailOrShow(*_mailErrorText, "Write the code down or read it out instead.", {}, EMAIL_SUBJECT,
+                       Text::Format(EMAIL_BODY, group.groupName, group.groupCode));
     });
     Wire(_okayButton, "Okay", [this] { RequestClose(); });
     Wire(_closeButton, "Close", [this] { RequestClose(); });

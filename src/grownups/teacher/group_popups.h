@@ -31,6 +31,7 @@ private:
 
     Bound<Label> _groupText{this, "groupText"};
     Bound<Label> _teacherCode{this, "teacherCode"};
+    Bound<Label> _mailErrorText{this, "mailErrorText"};
     Bound<Button> _emailCodeButton{this, "emailCodeButton"};
     Bound<Button> _okayButton{this, "okayButton"};
     Bound<Button> _closeButton{this, "closeButton"};

@@ -46,7 +46,16 @@ WebViewHandler::Events& WebViewHandler::Relays() {
 }
 
 void WebViewHandler::OnCreated() {
-    BecomeInstance();
+    if (!BecomeInstance())
+        return;
+    _mediator = std::make_shared<RelayMediator>("WebViewHandlerMediator", *this);
+    // As the screen goes, so do the cards over it; a page that is still open covers the app and stays.
+    _mediator->Listen(Notifications::VIEW_MANAGER_LOAD_VIEW, [this] {
+        for (const Handle<Window>& window : std::vector(_windows))
+            if (window && window->failed)
+                Close(*window);
+    });
+    Facade::RegisterMediator(_mediator);
 }
 
 WebView* WebViewHandler::OpenURL(const std::string& pUrl) {

@@ -2,11 +2,13 @@
 
 #include "engine/desktop/web_view.h"
 #include "engine/input/input.h"
+#include "frame/bus/relay_mediator.h"
 #include "services/sole_instance.h"
 
 namespace Quillon::Kinetra {
 
-/// Opens a page over the whole app, which is silent and out of reach until the page is closed or fails.
+/// Opens a page over the whole app, which is silent and out of reach until the page is closed or fails. A page that
+/// fails leaves a card over the screen that it was opened on, which goes with that screen.
 class WebViewHandler final : public SoleInstance<WebViewHandler> {
 public:
     /// The events of whichever view is open.
@@ -38,6 +40,7 @@ private:
 
     /// The open views, the active one last.
     std::vector<Handle<Window>> _windows;
+    std::shared_ptr<RelayMediator> _mediator;
     Handle<WebView> _activeWebView;
 };
 
