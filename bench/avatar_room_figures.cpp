@@ -16,9 +16,12 @@ TEST(Figures, AvatarRoom) {
     app.Press("Rooms");
     app.Press("Outfits");
     app.AdvanceUntil([&] { return page().Loading(); });
+    // Frame by frame as the app makes them, each stepped and drawn once.
     const double milliseconds = Figure::Milliseconds([&] {
-        while (!page().Loaded())
-            Figure::Play(app, 1);
+        while (!page().Loaded()) {
+            app.Step();
+            app.Draw();
+        }
     });
     Figure::Under("a page of thumbnails", milliseconds, 300, "ms");
 }

@@ -16,17 +16,12 @@ void ThumbnailQueue::StartNext() {
     _requests.pop_front();
     request.arrange(*_renderer);
     _busy = true;
-    StartRoutine(*this, Take(request));
-}
-
-// A costume that was put on in this frame has its parts in place only once the frame is over, so the picture is taken
-// of the next one.
-Routine ThumbnailQueue::Take(Request pRequest) {
-    co_await Wait::NextFrame();
-    _renderer->Capture(*this, [this, pRequest](SnapshotPtr pPicture) {
+    // The picture is drawn once this frame is over, with the costume's parts in place by then; waiting a frame more
+    // for each would make a page of them twice as slow.
+    _renderer->Capture(*this, [this, request](SnapshotPtr pPicture) {
         _busy = false;
-        if (pRequest.owner.IsAlive())
-            pRequest.deliver(std::move(pPicture));
+        if (request.owner.IsAlive())
+            request.deliver(std::move(pPicture));
         StartNext();
     });
 }

@@ -26,7 +26,6 @@ private:
     };
 
     void StartNext();
-    Routine Take(Request pRequest);
 
     Handle<AvatarObject3D> _renderer;
     std::deque<Request> _requests;
