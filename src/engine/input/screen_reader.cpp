@@ -244,11 +244,6 @@ bool ScreenReader::IsSpeaking() {
     return !s_Speech->queue.empty();
 }
 
-bool ScreenReader::IsSayingCue() {
-    return std::ranges::any_of(s_Speech->queue,
-                               [](const Utterance& pUtterance) { return pUtterance.voice == Voice::Cue; });
-}
-
 void ScreenReader::EnterScreen(const ObjectRef& pScreen, std::string_view pName) {
     if (!pScreen.Get())
         return;

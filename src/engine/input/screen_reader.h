@@ -63,8 +63,6 @@ double SecondsToSay(std::string_view pText);
 void StopSpeaking();
 /// Turns false by itself even if the speech engine stalls.
 bool IsSpeaking();
-/// A cue is being said or waits.
-bool IsSayingCue();
 
 /// A screen has come into use. The focus leaves the screen before and goes into this one, and a screen reader reads
 /// the screen's name before the control that has the focus.

@@ -61,14 +61,11 @@ void ViewManager::StartChange() {
     if (_viewCurrent)
         _viewCurrent->SetInteractionsEnabled(false);
     // The screen to come is named as the change begins, ahead of the screen reader's echo of the key and of the
-    // press that asked for it, and not only once the focus lands there at its end; after a game's last cues, which
-    // it does not cut off. The app's start is not asked for.
+    // press that asked for it, and not only once the focus lands there at its end. The app's start is not asked for.
     if (const std::string_view name = View::SpokenNameOf(_queuedViewToken->GetViewName());
         _viewCurrent && CurrentViewName() != ViewName::ViewSplash && !name.empty() &&
         name != View::SpokenNameOf(CurrentViewName()))
-        ScreenReader::Say(name,
-                          ScreenReader::IsSayingCue() ? ScreenReader::Manner::Queue : ScreenReader::Manner::Insist,
-                          ScreenReader::Voice::Cue);
+        ScreenReader::Say(name, ScreenReader::Manner::Insist, ScreenReader::Voice::Cue);
 
     if (IsOverlayShown() || (transition == TransitionOption::InterstitialOverlay && !isFirstView)) {
         Cover();
