@@ -1,19 +1,16 @@
 #include "data/game_id.h"
 #include "data/user_proxy.h"
-#include "engine/core/clock.h"
 #include "engine/input/screen_reader.h"
 #include "frame/bus/mediator.h"
 #include "games/frame/game_tokens.h"
 #include "shared/workouts/workout_tokens.h"
 #include "support/group_session.h"
 #include "support/home.h"
-#include "support/standin_speech.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QWindow>
 
-#include <ranges>
 #include <set>
 
 namespace Quillon::Kinetra {
@@ -118,41 +115,6 @@ TEST(ScreensAloud, EachScreenIsNamedAsTheFocusComesIntoItAndNothingOfTheLastKeep
     EXPECT_EQ(Focused().withinRole, QAccessible::Pane);
     arrive("Back", ViewName::ViewHome, "Home");
     arrive("Avatar Room", ViewName::ViewMyProfile, "My Profile");
-}
-
-TEST(ScreensAloud, AKeyThatChangesTheScreenHasTheNewOneNamedAtOnceAheadOfThePressAndOfTheScreenReader) {
-    StandinSpeech speech;
-    App app({.users = {Sample::NewPlayer()}},
-            {.hand = Hand::ScreenReader, .screenReaderPauses = false, .desktopServices = true});
-    app.Become(0).Open(ViewName::ViewHome);
-    SkipGreeting(app);
-    app.Advance(1);
-    struct Change {
-        std::string control;
-        ViewName view;
-        std::string name;
-    };
-    for (const Change& change :
-         {Change{"Workouts", ViewName::ViewWorkoutsMenu, "Workouts"}, Change{"Back", ViewName::ViewHome, "Home"}}) {
-        SCOPED_TRACE(change.name);
-        const size_t before = speech.phrases.size();
-        const double pressed = Time::SinceStart();
-        app.Press(change.control);
-        const auto since = [&] { return speech.phrases | std::views::drop(before); };
-        app.AdvanceUntil([&] { return std::ranges::count(since(), change.name, &StandinSpeech::Phrase::text) > 0; },
-                         0.5);
-        // While the change goes on, as a cue, and the press's own words are not left to hold it or the reader up.
-        EXPECT_NE(app.CurrentView(), change.view);
-        const auto named = std::ranges::find(since(), change.name, &StandinSpeech::Phrase::text);
-        EXPECT_EQ(named->priority, "IMPORTANT");
-        EXPECT_LT(named->time - pressed, 0.5);
-        EXPECT_THAT(speech.cancels, testing::Contains(testing::Ge(pressed)));
-        if (change.view == ViewName::ViewHome)
-            SkipGreeting(app);
-        app.WaitForView(change.view);
-        app.Advance(1);
-        EXPECT_EQ(Focused().within, change.name);
-    }
 }
 
 TEST(ScreensAloud, APopupIsReadAsADialogWithEachTextOnceAndTheFocusOnItsMainButton) {

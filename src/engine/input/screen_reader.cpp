@@ -37,8 +37,6 @@ constexpr double PACE_MEMORY = 0.95;
 /// that screen or popup, and for long enough for a screen reader to have read it.
 constexpr double BEFORE_ARRIVAL_SECONDS = 0.5;
 constexpr double JUST_SAID_SECONDS = 10;
-/// A title given this soon after its screen came is the screen's own.
-constexpr double SCREEN_SETTLE_SECONDS = 1;
 
 struct Utterance {
     std::string text;
@@ -89,9 +87,6 @@ struct Speech {
         double when;
     };
     std::deque<Said> said;
-    /// The name of the screen in use, and when it came.
-    std::string screen;
-    double screenCame = 0;
 };
 
 /// The words of a text in lower case, each with a space on either side, so that one text is found in another only
@@ -250,20 +245,11 @@ void ScreenReader::EnterScreen(const ObjectRef& pScreen, std::string_view pName)
     QQuickItem& root = UiPlacement::Of(*pScreen).Item();
     Quillon::Focus::Get().EnterScreen(root);
     Accessibility::NoteScreen(root, QString::fromUtf8(pName.data(), static_cast<qsizetype>(pName.size())));
-    s_Speech->screen = pName;
-    s_Speech->screenCame = Time::SinceStart();
 }
 
 void ScreenReader::NameScreen(std::string_view pName) {
-    QQuickItem* root = Quillon::Focus::Get().Screen();
-    if (!root)
-        return;
-    Accessibility::NoteScreen(*root, QString::fromUtf8(pName.data(), static_cast<qsizetype>(pName.size())));
-    // A step of a screen in use is told as it comes, wherever the focus is; a title that comes with the screen is
-    // read with it as the focus lands.
-    if (std::exchange(s_Speech->screen, std::string(pName)) != pName &&
-        Time::SinceStart() - s_Speech->screenCame > SCREEN_SETTLE_SECONDS)
-        Say(pName, Manner::Interrupt, Voice::Cue);
+    if (QQuickItem* root = Quillon::Focus::Get().Screen())
+        Accessibility::NoteScreen(*root, QString::fromUtf8(pName.data(), static_cast<qsizetype>(pName.size())));
 }
 
 void ScreenReader::Focus(const ObjectRef& pObject) {

@@ -41,9 +41,8 @@ enum class Manner {
     IfClear,
 };
 
-/// Whom a phrase is for. A cue is heard when it is given, ahead of the screen reader's reading of elements, which
-/// waits until it has been said: a game's or a workout's, or the name of a screen that a key has just asked for. The
-/// app's other phrases wait for the screen reader as it reads.
+/// Whom a phrase is for. A cue of a game is heard when the game gives it, ahead of the screen reader's reading of
+/// elements, which waits until it has been said; the app's other phrases wait for the screen reader as it reads.
 enum class Voice { Reading, Cue };
 
 /// Does nothing unless a screen reader is enabled.
@@ -67,8 +66,8 @@ bool IsSpeaking();
 /// A screen has come into use. The focus leaves the screen before and goes into this one, and a screen reader reads
 /// the screen's name before the control that has the focus.
 void EnterScreen(const ObjectRef& pScreen, std::string_view pName);
-/// The screen in use now shows another title, as for a step of its own: it is said as it comes, and a screen reader
-/// hears it as the focus next moves, wherever it goes.
+/// The screen in use now shows another title, as for a step of its own: a screen reader hears it as the focus next
+/// moves, wherever it goes.
 void NameScreen(std::string_view pName);
 
 /// Moves the focus to a control or label, if a screen reader is enabled. It is the keyboard's focus too.

@@ -2,7 +2,6 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/per_run.h"
-#include "engine/input/screen_reader.h"
 #include "frame/application_proxy.h"
 #include "frame/assets/asset_manager.h"
 #include "frame/rdebug.h"
@@ -60,12 +59,6 @@ void ViewManager::StartChange() {
     const bool isFirstView = !_viewCurrent && PreviousViewName() == ViewName::NONE;
     if (_viewCurrent)
         _viewCurrent->SetInteractionsEnabled(false);
-    // The screen to come is named as the change begins, ahead of the screen reader's echo of the key and of the
-    // press that asked for it, and not only once the focus lands there at its end. The app's start is not asked for.
-    if (const std::string_view name = View::SpokenNameOf(_queuedViewToken->GetViewName());
-        _viewCurrent && CurrentViewName() != ViewName::ViewSplash && !name.empty() &&
-        name != View::SpokenNameOf(CurrentViewName()))
-        ScreenReader::Say(name, ScreenReader::Manner::Insist, ScreenReader::Voice::Cue);
 
     if (IsOverlayShown() || (transition == TransitionOption::InterstitialOverlay && !isFirstView)) {
         Cover();
