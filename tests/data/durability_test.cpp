@@ -95,7 +95,7 @@ TEST(ChildSaves, OneThatDoesNotReachTheDiskIsToldForItselfReadBackAndNeverLandsO
     app.Become(0);
     app.ExpectError("A file did not reach the disk and is kept to be written again");
     {
-        const FailingDisk failing(FailingDisk::Call::Flush, EIO, 1);
+        const FailingDisk failing(FailingDisk::Call::Flush, EIO, FailingDisk::ALWAYS);
         app.Player().SetTotalCoinsAllTime(500);
         app.Player().Save();
         app.WaitForPopup(PopupName::PopupModal);
