@@ -95,7 +95,9 @@ TEST(ChildSaves, OneThatDoesNotReachTheDiskIsToldForItselfReadBackAndNeverLandsO
     app.Become(0);
     app.ExpectError("A file did not reach the disk and is kept to be written again");
     {
-        const FailingDisk failing(FailingDisk::Call::Flush, EIO, FailingDisk::ALWAYS);
+        // The flushes of the start are done first, so that the one that fails is the save's.
+        Files::Settle();
+        const FailingDisk failing(FailingDisk::Call::Flush, EIO, 1);
         app.Player().SetTotalCoinsAllTime(500);
         app.Player().Save();
         app.WaitForPopup(PopupName::PopupModal);

@@ -202,7 +202,10 @@ TEST(HeardInPlay, AWholeGameOfCatchByEarOnSpeechThatTakesTimeCutsNothingAndHolds
         return pText == Constants::CALLOUT_CATCH_JUMP || pText.ends_with("Lives Left");
     };
     size_t lesser = 0;
+    // The game's own phrases, from its start: the screen's name before it is the screen's.
     for (const StandinSpeech::Phrase& phrase : speech.phrases) {
+        if (phrase.time < started)
+            continue;
         EXPECT_FALSE(phrase.cut) << phrase.text << " at " << phrase.time - started;
         lesser += !isUrgent(phrase.text);
     }
