@@ -1,4 +1,6 @@
 #include "avatar/room/room_tray.h"
+#include "engine/quick/host.h"
+#include "engine/quick/window.h"
 #include "support/figures.h"
 
 namespace Quillon::Kinetra {
@@ -16,9 +18,12 @@ TEST(Figures, AvatarRoom) {
     app.Press("Rooms");
     app.Press("Outfits");
     app.AdvanceUntil([&] { return page().Loading(); });
-    // Frame by frame as the app makes them, each stepped and drawn once.
+    // Frame by frame as the app makes them, each stepped and drawn once, with the window drawing as the app's is, so
+    // that a picture asked for in a step comes with that frame's drawing instead of a drawing of the window of its own.
+    Window& window = Host::Get().GetWindow();
     const double milliseconds = Figure::Milliseconds([&] {
         while (!page().Loaded()) {
+            window.SetDrawing(true);
             app.Step();
             app.Draw();
         }
