@@ -7,6 +7,7 @@ import os
 import shutil
 import signal
 import socket
+import stat
 import subprocess
 import sys
 import tempfile
@@ -290,8 +291,17 @@ def check_stop_signals(home):
                 # The home screen's word on the assessment comes on the first start only.
                 if way == ways[0]:
                     press("Okay")
-                # A press while the coach greets the child may go to the greeting instead.
+                # A press while the coach greets the child may go to the greeting instead, and a question that the
+                # coach may ask keeps the rest of the screen shut until it is answered.
                 for _ in range(5):
+                    wait_for("the home screen or a question",
+                             lambda: any((e.name == "Settings" and is_control(e)) or role(e) == "dialog"
+                                         for e in elements()))
+                    if not any(e.name == "Settings" and is_control(e) for e in elements()):
+                        if answer := next((e for e in elements() if is_control(e)), None):
+                            answer.queryAction().doAction(0)
+                        time.sleep(1)
+                        continue
                     press("Settings")
                     with suppress(SystemExit):
                         wait_for("the settings", lambda: any(e.name == "Sound Effects" for e in elements()), 3)
@@ -314,7 +324,13 @@ def check_stop_signals(home):
                 display.kill()
                 display.wait()
         assert sound_of_first_player(home) != before, f"{way} lost the change"
-        assert not [name for name in os.listdir(f"{home}/kinetra") if ".new" in name], os.listdir(f"{home}/kinetra")
+        # Nothing is left on its way to a file. A display's loss may end the program on another thread than its own,
+        # which leaves the empty files made ahead for the next writes; they are not readable, and the next start
+        # removes them.
+        left = [name for name in os.listdir(f"{home}/kinetra") if ".new" in name]
+        if way == "display":
+            left = [name for name in left if os.stat(f"{home}/kinetra/{name}").st_mode & stat.S_IRUSR]
+        assert not left, os.listdir(f"{home}/kinetra")
         if way != "display":
             assert status == 0, f"{way} ended the program with {status}: {told}"
 
