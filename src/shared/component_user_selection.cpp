@@ -33,7 +33,8 @@ void ComponentUserSelection::InitializeComponent(UserDataPtr pUserData, bool pSe
 void ComponentUserSelection::UserSelected() {
     if (!_userData)
         return;
-    ScreenReader::Say(Text::Format(Constants::CALLOUT_BUTTON_SELECT, _calloutText));
+    ScreenReader::Say(Text::Format(Constants::CALLOUT_BUTTON_SELECT, _calloutText), ScreenReader::Manner::Interrupt,
+                      ScreenReader::Voice::Passing);
     // A copy, since a listener may fill the slot anew.
     OnUserSelected(UserDataPtr(_userData));
 }

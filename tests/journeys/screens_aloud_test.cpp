@@ -1,16 +1,19 @@
 #include "data/game_id.h"
 #include "data/user_proxy.h"
+#include "engine/core/clock.h"
 #include "engine/input/screen_reader.h"
 #include "frame/bus/mediator.h"
 #include "games/frame/game_tokens.h"
 #include "shared/workouts/workout_tokens.h"
 #include "support/group_session.h"
 #include "support/home.h"
+#include "support/standin_speech.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QWindow>
 
+#include <ranges>
 #include <set>
 
 namespace Quillon::Kinetra {
@@ -115,6 +118,64 @@ TEST(ScreensAloud, EachScreenIsNamedAsTheFocusComesIntoItAndNothingOfTheLastKeep
     EXPECT_EQ(Focused().withinRole, QAccessible::Pane);
     arrive("Back", ViewName::ViewHome, "Home");
     arrive("Avatar Room", ViewName::ViewMyProfile, "My Profile");
+}
+
+TEST(ScreensAloud, AScreenAskedForIsNamedAtOnceWhileItsChangeGoesOnAndThePressGivesWayToIt) {
+    StandinSpeech speech(0.06);
+    App app({.users = {Sample::NewPlayer()}},
+            {.hand = Hand::ScreenReader, .screenReaderPauses = false, .desktopServices = true});
+    app.Become(0).Open(ViewName::ViewHome);
+    SkipGreeting(app);
+    app.Advance(3);
+    struct Change {
+        std::string control;
+        ViewName view;
+        std::string name;
+    };
+    for (const Change& change :
+         {Change{"Workouts", ViewName::ViewWorkoutsMenu, "Workouts"}, Change{"Back", ViewName::ViewHome, "Home"}}) {
+        SCOPED_TRACE(change.name);
+        const size_t before = speech.phrases.size();
+        const double pressed = Time::SinceStart();
+        app.Press(change.control);
+        const std::string press = change.control + " Button Pressed";
+        const auto since = [&] { return speech.phrases | std::views::drop(before); };
+        const auto find = [&](const std::string& pText) {
+            return std::ranges::find(since(), pText, &StandinSpeech::Phrase::text);
+        };
+        app.AdvanceUntil([&] { return find(change.name) != since().end() && find(change.name)->begun; }, 0.5);
+        // Heard while the change goes on, as a cue, and begun within moments of the key.
+        EXPECT_NE(app.CurrentView(), change.view);
+        ASSERT_NE(find(change.name), since().end());
+        const StandinSpeech::Phrase named = *find(change.name);
+        EXPECT_EQ(named.priority, "IMPORTANT");
+        EXPECT_LT(*named.begun - pressed, 0.5);
+        // The press is said too: the tile says it after asking for the screen, so it follows the name; the bar's Back
+        // says it first, and it gives way to the name instead of holding it up.
+        app.AdvanceUntil([&] { return find(press) != since().end(); }, 3);
+        EXPECT_EQ(find(press)->time < named.time, change.control == "Back");
+        EXPECT_TRUE(find(press)->time > named.time || find(press)->cut);
+        if (change.view == ViewName::ViewHome)
+            SkipGreeting(app);
+        app.WaitForView(change.view);
+        app.Advance(1);
+        EXPECT_EQ(Focused().within, change.name);
+    }
+}
+
+TEST(ScreensAloud, APresssWordsAreSaidInPassingSoThatTheReadingOfWhatItOpensCutsThemOff) {
+    StandinSpeech speech;
+    App app({.users = {Sample::NewPlayer()}},
+            {.hand = Hand::ScreenReader, .screenReaderPauses = false, .desktopServices = true});
+    app.WaitForView(ViewName::ViewUserSelect);
+    app.Advance(3);
+    app.Press("Settings");
+    app.WaitFor("Sound Effects");
+    app.Advance(1);
+    const auto press = std::ranges::find(speech.phrases, "Settings Button Pressed", &StandinSpeech::Phrase::text);
+    ASSERT_NE(press, speech.phrases.end());
+    // The service's text priority, which the next message of any program cuts off.
+    EXPECT_EQ(press->priority, "TEXT");
 }
 
 TEST(ScreensAloud, APopupIsReadAsADialogWithEachTextOnceAndTheFocusOnItsMainButton) {

@@ -28,7 +28,7 @@ public:
     /// between the app and the service takes a frame or two.
     struct Phrase {
         std::string text;
-        /// As the client last set it: "MESSAGE" unless it said otherwise, or "IMPORTANT".
+        /// As the client last set it: "MESSAGE" unless it said otherwise, "IMPORTANT" or "TEXT".
         std::string priority;
         double time = 0;
         /// In time, when it began to sound and when it ended or was cut; cut before its end.

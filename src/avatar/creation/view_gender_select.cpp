@@ -157,7 +157,8 @@ void ViewGenderSelect::OnGenderSelected(ComponentGenderSelection& pAvatar) {
         _skinPanel->Pick(pAvatar.GetSkinTone());
         _hairPanel->Pick(pAvatar.GetHairTone());
     }
-    ScreenReader::Say(Text::Format(Constants::CALLOUT_BUTTON_SELECT, pAvatar.Gender()));
+    ScreenReader::Say(Text::Format(Constants::CALLOUT_BUTTON_SELECT, pAvatar.Gender()), ScreenReader::Manner::Interrupt,
+                      ScreenReader::Voice::Passing);
     GetMediator().ChangeGender(pAvatar.Gender());
 }
 

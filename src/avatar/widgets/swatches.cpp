@@ -74,7 +74,8 @@ void SwatchPanel::Pick(Color pColour) {
     if (!swatch)
         return;
     Mediator::PlaySound("SelectFan");
-    ScreenReader::Say(Text::Format(Constants::CALLOUT_BUTTON_SELECT, swatch->GetCallout()));
+    ScreenReader::Say(Text::Format(Constants::CALLOUT_BUTTON_SELECT, swatch->GetCallout()),
+                      ScreenReader::Manner::Interrupt, ScreenReader::Voice::Passing);
     Mark(swatch);
     OnPicked(swatch->GetColor());
 }

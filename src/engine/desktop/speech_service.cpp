@@ -94,10 +94,12 @@ void SpeechService::Say(const QString& pText, ScreenReader::Voice pVoice) {
     if (_state == State::Gone)
         return _fallback(pText);
     // A cue is spoken as the service's important messages are: at once, cutting off another program's reading and
-    // holding back what it says next. Everything else is a message, which waits for other programs' messages.
+    // holding back what it says next. What is said in passing is text, which another program's next message cuts
+    // off. Everything else is a message, which waits for other programs' messages.
     if (std::exchange(_voice, pVoice) != pVoice)
-        _outbox.push_back(
-            {pVoice == ScreenReader::Voice::Cue ? "SET SELF PRIORITY IMPORTANT\r\n" : "SET SELF PRIORITY MESSAGE\r\n"});
+        _outbox.push_back({pVoice == ScreenReader::Voice::Cue       ? "SET SELF PRIORITY IMPORTANT\r\n"
+                           : pVoice == ScreenReader::Voice::Passing ? "SET SELF PRIORITY TEXT\r\n"
+                                                                    : "SET SELF PRIORITY MESSAGE\r\n"});
     _speaking.push_back(pText);
     _outbox.push_back({"SPEAK\r\n", Step::Speak});
     _outbox.push_back({Message(pText), Step::Text});

@@ -208,6 +208,29 @@ void ScreenReader::Say(std::string_view pText, Manner pManner, Voice pVoice) {
         BeginNext();
 }
 
+void ScreenReader::AnnounceScreen(std::string_view pName) {
+    if (!IsEnabled() || pName.empty())
+        return;
+    auto& queue = s_Speech->queue;
+    // What holds is heard first, and what was raised a moment ago after the name; the rest is over.
+    std::deque<Utterance> held, following;
+    for (Utterance& utterance : queue)
+        if (Holds(utterance))
+            held.push_back(std::move(utterance));
+        else if (utterance.IsOfThisMoment())
+            following.push_back(std::move(utterance));
+    const bool begins = queue.empty() || !Holds(queue.front());
+    if (!queue.empty() && begins)
+        Engine::Outside().StopSpeaking();
+    queue = std::move(held);
+    queue.push_back({std::string(pName), Manner::Insist, Voice::Cue});
+    for (Utterance& utterance : following)
+        queue.push_back(std::move(utterance));
+    s_Speech->said.push_back({Words(pName), Words(pName, Within::Sentences), Time::SinceStart()});
+    if (begins)
+        BeginNext();
+}
+
 void ScreenReader::ExpectUrgent(const Owner& pOwner, std::function<std::optional<double>()> pSecondsToNext) {
     s_Speech->expecters.emplace_back(pOwner.Life(), std::move(pSecondsToNext));
 }

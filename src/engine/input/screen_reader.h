@@ -41,9 +41,11 @@ enum class Manner {
     IfClear,
 };
 
-/// Whom a phrase is for. A cue of a game is heard when the game gives it, ahead of the screen reader's reading of
-/// elements, which waits until it has been said; the app's other phrases wait for the screen reader as it reads.
-enum class Voice { Reading, Cue };
+/// Whom a phrase is for. A cue is heard when it is given, ahead of the screen reader's reading of elements, which
+/// waits until it has been said: a game's, a workout's, or the name of a screen that has just been asked for. The
+/// app's other phrases wait for the screen reader as it reads, and what is said in passing, as the words of a press,
+/// is cut off by the screen reader's reading of what the press brought instead of holding it up.
+enum class Voice { Reading, Cue, Passing };
 
 /// Does nothing unless a screen reader is enabled.
 void Say(std::string_view pText, Manner pManner = Manner::Interrupt, Voice pVoice = Voice::Reading);
@@ -66,6 +68,10 @@ bool IsSpeaking();
 /// A screen has come into use. The focus leaves the screen before and goes into this one, and a screen reader reads
 /// the screen's name before the control that has the focus.
 void EnterScreen(const ObjectRef& pScreen, std::string_view pName);
+/// A screen has been asked for: it is named at once, as a cue, while its change goes on. It cuts off what is being
+/// said, except a phrase that holds, which it follows; what was raised a moment before, such as the press that asked
+/// for the screen, follows it.
+void AnnounceScreen(std::string_view pName);
 /// The screen in use now shows another title, as for a step of its own: a screen reader hears it as the focus next
 /// moves, wherever it goes.
 void NameScreen(std::string_view pName);

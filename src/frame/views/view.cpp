@@ -70,11 +70,15 @@ void View::ExitStasis(ViewTokenPtr pToken) {
     _token = std::move(pToken);
     TopBar::Get().ResetNavigation();
     Selection::OnKeyboardModeEntered().Add(Use(), [this] { KeyboardAccessGranted(); });
-    const auto spoken = SPOKEN_NAMES.find(_token->GetViewName());
-    ScreenReader::EnterScreen(Object(), spoken == SPOKEN_NAMES.end() ? std::string_view() : spoken->second);
+    ScreenReader::EnterScreen(Object(), SpokenNameOf(_token->GetViewName()));
     BeginUse(CreateMediator());
     if (IsReadyAtOnce() && _token->GetTransitionOption() == ViewToken::TransitionOption::InterstitialOverlay)
         NotifyViewReady();
+}
+
+std::string_view View::SpokenNameOf(ViewName pView) {
+    const auto spoken = SPOKEN_NAMES.find(pView);
+    return spoken == SPOKEN_NAMES.end() ? std::string_view() : spoken->second;
 }
 
 void View::NameScreen(std::string_view pName) {

@@ -52,6 +52,8 @@ public:
 
     /// Enters use. For the view manager.
     void ExitStasis(ViewTokenPtr pToken);
+    /// What the screen reader calls a view as it comes, if it has a name of its own.
+    static std::string_view SpokenNameOf(ViewName pView);
 
     /// Behind the overlay nobody calls AnimateIn: a view with an entrance has its mediator start it on
     /// INTERSTITIAL_ANIMATE_OUT_COMPLETE. Overrides end by calling the matching On...Complete.

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/per_run.h"
+#include "engine/input/screen_reader.h"
 #include "frame/application_proxy.h"
 #include "frame/assets/asset_manager.h"
 #include "frame/rdebug.h"
@@ -59,6 +60,11 @@ void ViewManager::StartChange() {
     const bool isFirstView = !_viewCurrent && PreviousViewName() == ViewName::NONE;
     if (_viewCurrent)
         _viewCurrent->SetInteractionsEnabled(false);
+    // A screen reader hears the screen to come as its change begins, and not only once the focus lands there at its
+    // end. The app's start is not asked for.
+    if (const std::string_view name = View::SpokenNameOf(_queuedViewToken->GetViewName());
+        _viewCurrent && CurrentViewName() != ViewName::ViewSplash && name != View::SpokenNameOf(CurrentViewName()))
+        ScreenReader::AnnounceScreen(name);
 
     if (IsOverlayShown() || (transition == TransitionOption::InterstitialOverlay && !isFirstView)) {
         Cover();

@@ -6,8 +6,8 @@
 namespace Quillon::Kinetra {
 
 /// Plays the click and, unless the name is empty, has the screen reader say "<name> Button Pressed": in a game, as a
-/// cue.
-void AnnouncePress(std::string_view pSpokenName, ScreenReader::Voice pVoice = ScreenReader::Voice::Reading);
+/// cue; elsewhere in passing, so that it gives way to the screen reader's reading of what the press brings.
+void AnnouncePress(std::string_view pSpokenName, ScreenReader::Voice pVoice = ScreenReader::Voice::Passing);
 
 /// Makes a press announce itself and run the action, for as long as the owner lives. Wiring a button again under
 /// the same owner replaces the action.
