@@ -1,9 +1,14 @@
 #include "data/user_proxy.h"
 #include "frame/assets/asset_manager.h"
 #include "frontend/top_bar/persistent_hud.h"
+#include "services/web/links.h"
 #include "support/home.h"
 #include "support/scripted_runner.h"
 #include "support/tracked_events.h"
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QWindow>
 
 namespace Quillon::Kinetra {
 namespace {
@@ -132,6 +137,35 @@ TEST(LinksDropdown, OpensOnceFollowsTheScreenAndClosesWithItsView) {
     app.Tap({0.02f, 0.5f});
     app.Advance(0.6f);
     EXPECT_TRUE(app.Find("Workouts"));
+}
+
+TEST(LinksDropdown, WithAScreenReaderOpensAsADialogOnItsFirstLinkAndEachEscapeClosesOneThing) {
+    App app(OnePlayer(), {.hand = Hand::ScreenReader, .screenReaderPauses = false});
+    app.Become(0).Open(ViewName::ViewHome);
+    SkipGreeting(app);
+    const std::string first = ResourceLinks().front().text;
+    app.Press("Links");
+    app.Advance(0.6f);
+    QAccessibleInterface* focused = QGuiApplication::topLevelWindows().front()->accessibleRoot()->focusChild();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->text(QAccessible::Name).toStdString(), first);
+    EXPECT_EQ(focused->parent()->role(), QAccessible::Dialog);
+    EXPECT_EQ(focused->parent()->text(QAccessible::Name), "Corvane");
+
+    // A child who is not of age is asked for a grown-up first: Escape closes that question, and the list is still open.
+    app.Press(first);
+    app.WaitForPopup(PopupName::PopupAgeGate);
+    app.Key(KeyCode::Escape);
+    app.Advance(0.6f);
+    EXPECT_EQ(app.TopPopup(), PopupName::NONE);
+    EXPECT_TRUE(app.Find(first));
+
+    app.Key(KeyCode::Escape);
+    app.Advance(0.6f);
+    EXPECT_FALSE(app.Find(first));
+    EXPECT_TRUE(app.Find("Links")->focused);
+    EXPECT_TRUE(app.Find("Workouts"));
+    EXPECT_EQ(app.CurrentView(), ViewName::ViewHome);
 }
 
 const Settings::Values BROKEN_LINK = {{"resource_links", "Broken page|example.org"}};

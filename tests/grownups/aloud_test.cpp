@@ -157,6 +157,56 @@ TEST(ParentAloud, AButtonIsHeardPressedByTheWordsThatItShows) {
     EXPECT_THAT(app.spoken, Contains("Forgot it? Button Pressed"));
 }
 
+/// The control in focus as a desktop screen reader finds it, and the pane that holds it, if a pane does.
+struct InFocus {
+    std::string control, screen;
+    QAccessible::Id pane = 0;
+};
+
+InFocus Focused() {
+    QAccessibleInterface* focused = Window()->focusChild();
+    if (!focused)
+        return {};
+    QAccessibleInterface* pane = focused->parent();
+    if (!pane || pane->role() != QAccessible::Pane)
+        return {focused->text(QAccessible::Name).toStdString()};
+    return {focused->text(QAccessible::Name).toStdString(), pane->text(QAccessible::Name).toStdString(),
+            QAccessible::uniqueId(pane)};
+}
+
+TEST(StepsAloud, AStepWithATitleOfItsOwnIsANewPaneByThatTitleAsTheFocusLandsOnTheBarsBack) {
+    const std::function<void(App&)> nothing = [](App&) {};
+    const struct {
+        std::string_view step;
+        std::function<void(App&)> before, take;
+        std::string_view screen;
+    } steps[] = {
+        {"the groups", nothing, [](App& pApp) { pApp.Open(ViewName::ViewTeacherQuickplay); }, "Select a Group"},
+        {"a group to edit", nothing, [](App& pApp) { pApp.Press("Edit ROOM 12 ROCKETS"); }, "Edit Group"},
+        {"the groups again, by Back", nothing, [](App& pApp) { pApp.Press("Back to user select"); }, "Select a Group"},
+        {"the assessment's form, after its first notice",
+         [](App& pApp) {
+             pApp.Open(ViewName::ViewFitnessAssessment, pApp.Profiles().at(1));
+             pApp.WaitForPopup(PopupName::PopupFitnessAssessmentStart);
+         },
+         [](App& pApp) { pApp.Press("Begin"); }, "Fitness assessment"},
+    };
+    App app({.users = {Sample::FullPlayer(0, App::StartTime()), Sample::NewPlayer(1)},
+             .parent = Sample::Parent(App::StartTime()),
+             .teacher = Sample::Teacher(1)},
+            {.hand = Hand::ScreenReader, .screenReaderPauses = false});
+    for (const auto& [step, before, take, screen] : steps) {
+        before(app);
+        const QAccessible::Id screenBefore = Screen() ? QAccessible::uniqueId(Screen()) : 0;
+        take(app);
+        app.Advance(1);
+        const InFocus now = Focused();
+        EXPECT_THAT(now.control, testing::StartsWith("Back")) << step;
+        EXPECT_EQ(now.screen, screen) << step;
+        EXPECT_NE(now.pane, screenBefore) << step << ": a screen reader hears of a pane only as it comes";
+    }
+}
+
 TEST(TeacherAloud, ANewGroupsCodeIsSpeltOut) {
     StandinService service;
     App app({.users = {Sample::NewPlayer()}}, {.hand = Hand::ScreenReader, .settings = service.AppSettings()});

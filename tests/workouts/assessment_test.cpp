@@ -92,6 +92,11 @@ TEST_F(Assessment, AScreenReaderHearsWhatToDoTheTimeLeftAndThatAnExerciseIsDone)
     EXPECT_THAT(focused->name, testing::StartsWith("Pick an exercise to try, then enter the result."));
 
     StartExercise("Plank");
+    // The title over the instructions is heard once, ahead of them.
+    EXPECT_EQ(
+        std::ranges::count_if(app.spoken, [](const std::string& pPhrase) { return pPhrase.starts_with("PLANK"); }), 1);
+    EXPECT_THAT(app.spoken, testing::Contains("PLANK. Your child gets on hands and toes, with arms straight and hands "
+                                              "under the shoulders."));
     app.spoken.clear();
     app.Advance(301);
     std::vector<std::string> countdown = {"4 minutes left", "3 minutes left", "2 minutes left", "1 minute left"};

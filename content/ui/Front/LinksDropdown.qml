@@ -7,7 +7,13 @@ Item {
 
     anchors.fill: parent
 
+    // The open list holds the focus, and Escape closes it as a touch beside it does.
+    Group {
+        cancellable: true
+        onCancelled: blocker.pointerReleased(Qt.point(0, 0))
+    }
     TouchArea {
+        id: blocker
         objectName: "linksTouchBlocker"
         anchors.fill: parent
 

@@ -84,6 +84,9 @@ void PersistentHUDLinksDropdown::DropListDown() {
     Resize(OpenHeight(), OPEN_SECONDS).Ease(Ease::OutBack);
     _closedNavigation = _showLinksButton->GetNavigation();
     LinkRows();
+    // A screen reader goes into the list at its first link, and so hears the list as it opens.
+    if (!_corvaneLinkContainers.empty())
+        ScreenReader::Focus(_corvaneLinkContainers.front()->LinkButton());
 }
 
 void PersistentHUDLinksDropdown::BringListUp() {

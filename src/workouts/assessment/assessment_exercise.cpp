@@ -19,10 +19,11 @@ void AssessmentExercise::ShowInstructions(Defines::FitnessAssessmentType pExerci
     _workoutGroup->SetActive(false);
     _workoutInstructionGroup->SetActive(true);
     SetActive(true);
-    ShowPage(0);
+    const std::string title = _title;
+    ShowPage(0, title);
 }
 
-void AssessmentExercise::ShowPage(int pIndex) {
+void AssessmentExercise::ShowPage(int pIndex, std::string_view pLead) {
     const std::vector<std::string> pages = _pages;
     const bool isLast = pIndex + 1 == std::ssize(pages);
     _pageText->SetText(pages.at(pIndex));
@@ -31,7 +32,8 @@ void AssessmentExercise::ShowPage(int pIndex) {
     _pageDownButton->SetActive(!isLast);
     if (pIndex == 0 || isLast)
         OfferFocus(isLast ? *_startButton : *_pageDownButton);
-    ScreenReader::Say(pages[pIndex], ScreenReader::Manner::Insist);
+    ScreenReader::Say(pLead.empty() ? pages[pIndex] : fmt::format("{}. {}", pLead, pages[pIndex]),
+                      ScreenReader::Manner::Insist);
 }
 
 void AssessmentExercise::Start() {

@@ -17,7 +17,8 @@ public:
 private:
     void OnCreated() override;
     void OnUpdate(float pDeltaTime) override;
-    void ShowPage(int pIndex);
+    /// Said with the page, ahead of it: the exercise's title, as the instructions open.
+    void ShowPage(int pIndex, std::string_view pLead = {});
     void Start();
     void Finish();
     /// At each whole minute, and each second of the last ten.
@@ -37,6 +38,7 @@ private:
 
     // The template holds each exercise's pages and frames, and offers those of the one that is set here.
     Property<int> _exercise{this, "exercise"};
+    Property<std::string> _title{this, "title"};
     Property<std::vector<std::string>> _pages{this, "pages"};
     Property<std::vector<std::string>> _frames{this, "frames"};
     Property<int> _instructionIndex{this, "page"};

@@ -53,9 +53,14 @@ void ViewFitnessAssessment::Ask(PopupName pPopup, PopupToken::OnResponse pThen, 
 }
 
 void ViewFitnessAssessment::OnInitialPopupDismissed() {
-    _header->SetActive(true);
+    ShowHeader();
     _childRegistrationGroup->SetActive(true);
     _endScreen = "child_reg_screen";
+}
+
+void ViewFitnessAssessment::ShowHeader() {
+    _header->SetActive(true);
+    NameScreen("Fitness assessment");
 }
 
 void ViewFitnessAssessment::SubmitDetails() {
@@ -95,7 +100,7 @@ void ViewFitnessAssessment::FinishExercise(int pSeconds) {
         ScreenReader::Say(exercise + " done. Type the result.", ScreenReader::Manner::Insist);
     }
     _recordWorkoutGroup->SetActive(true);
-    _header->SetActive(true);
+    ShowHeader();
     OfferFocus(ResultField(_currentWorkout));
     _endScreen = "workout_recording";
 }

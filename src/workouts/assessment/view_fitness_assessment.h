@@ -21,6 +21,8 @@ class ViewFitnessAssessment final : public ViewOf<ViewFitnessAssessmentMediator>
     void OnLeaveUse() override;
 
     void OnInitialPopupDismissed();
+    /// With the header comes the screen's title, which a screen reader hears as the focus next moves.
+    void ShowHeader();
     void SubmitDetails();
     void BeginExercise(Exercise pExercise);
     void FinishExercise(int pSeconds);
