@@ -198,12 +198,15 @@ TEST(StepsAloud, AStepWithATitleOfItsOwnIsANewPaneByThatTitleAsTheFocusLandsOnTh
     for (const auto& [step, before, take, screen] : steps) {
         before(app);
         const QAccessible::Id screenBefore = Screen() ? QAccessible::uniqueId(Screen()) : 0;
+        const QAccessible::Id focusBefore = Window()->focusChild() ? QAccessible::uniqueId(Window()->focusChild()) : 0;
         take(app);
         app.Advance(1);
         const InFocus now = Focused();
         EXPECT_THAT(now.control, testing::StartsWith("Back")) << step;
         EXPECT_EQ(now.screen, screen) << step;
         EXPECT_NE(now.pane, screenBefore) << step << ": a screen reader hears of a pane only as it comes";
+        // A screen reader keeps the holder that it was first told of each control: Back, which stays, comes anew.
+        EXPECT_NE(QAccessible::uniqueId(Window()->focusChild()), focusBefore) << step;
     }
 }
 

@@ -271,8 +271,13 @@ void ScreenReader::EnterScreen(const ObjectRef& pScreen, std::string_view pName)
 }
 
 void ScreenReader::NameScreen(std::string_view pName) {
-    if (QQuickItem* root = Quillon::Focus::Get().Screen())
-        Accessibility::NoteScreen(*root, QString::fromUtf8(pName.data(), static_cast<qsizetype>(pName.size())));
+    QQuickItem* root = Quillon::Focus::Get().Screen();
+    if (!root)
+        return;
+    Accessibility::NoteScreen(*root, QString::fromUtf8(pName.data(), static_cast<qsizetype>(pName.size())));
+    // A focus that stays where it was, such as on the bar's Back, is read again within the screen by its new name.
+    if (ElementItem* current = Quillon::Focus::Get().Current())
+        Accessibility::NoteFocus(*current);
 }
 
 void ScreenReader::Focus(const ObjectRef& pObject) {

@@ -50,6 +50,8 @@ struct Children {
 PerRun<Children> s_Children;
 PerRun<QList<QPointer<Notice>>> s_Notices;
 PerRun<QPointer<ScreenPane>> s_Screen;
+/// The elements that a screen reader has been told of.
+PerRun<QList<QPointer<ElementItem>>> s_Told;
 
 /// The focus that a screen reader has not yet been told of. It asks about the control as soon as it hears of it, and
 /// takes one that does not answer in time for gone; so it is told only once the app answers again.
@@ -420,7 +422,11 @@ QAccessibleInterface* MakeInterface(const QString&, QObject* pObject) {
         return new AccessibleNotice(pObject);
     if (qobject_cast<ScreenPane*>(pObject))
         return new AccessiblePane(pObject);
-    return qobject_cast<ElementItem*>(pObject) ? new AccessibleElement(pObject) : nullptr;
+    auto* element = qobject_cast<ElementItem*>(pObject);
+    if (!element)
+        return nullptr;
+    s_Told->append(element);
+    return new AccessibleElement(pObject);
 }
 
 bool IsHeard(const ElementItem& pElement) {
@@ -494,6 +500,12 @@ void Accessibility::NoteScreen(QQuickItem& pRoot, const QString& pName) {
     *s_Screen = new ScreenPane(pRoot, pName);
     (*s_Screen)->setParent(&Host::Get().GetWindow());
     s_Children->frame = -1;
+    // A screen reader keeps the holder that it was first told of each element, and would read what stays, such as the
+    // top bar, within the screen before: each element it knows comes to it anew, within the new pane.
+    for (const QPointer<ElementItem>& element : std::exchange(*s_Told, {}))
+        if (element)
+            QAccessible::deleteAccessibleInterface(
+                QAccessible::uniqueId(QAccessible::queryAccessibleInterface(element)));
 }
 
 void Accessibility::Announce(const QString& pText) {
