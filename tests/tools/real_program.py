@@ -274,6 +274,14 @@ def sound_of_first_player(home):
         return next(user["Sound"] for user in json.load(store)["Users"]["value"] if user["Index"] == 0)
 
 
+def home_or_question():
+    """What shows once the player selection has gone and a control is there: the home screen, or a question over it."""
+    shown = elements()
+    if any(e.name.startswith("Continue as player") for e in shown) or not any(is_control(e) for e in shown):
+        return None
+    return shown
+
+
 def check_stop_signals(home):
     """A change saved just before the program is told to stop, by a signal or by losing its display, is kept, and the
     program ends as when its window is closed."""
@@ -294,9 +302,7 @@ def check_stop_signals(home):
                 # A press while the coach greets the child may go to the greeting instead, and a question that the
                 # coach may ask keeps the rest of the screen shut until it is answered.
                 for _ in range(5):
-                    wait_for("the home screen or a question",
-                             lambda: any((e.name == "Settings" and is_control(e)) or role(e) == "dialog"
-                                         for e in elements()))
+                    wait_for("the home screen or a question", home_or_question)
                     if not any(e.name == "Settings" and is_control(e) for e in elements()):
                         if answer := next((e for e in elements() if is_control(e)), None):
                             answer.queryAction().doAction(0)
