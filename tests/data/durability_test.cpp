@@ -121,10 +121,7 @@ TEST(ChildSaves, OneThatDoesNotReachTheDiskIsToldForItselfReadBackAndNeverLandsO
 TEST(ChildSaves, OneThatTheDeviceRefusesIsToldAsSuchAndSavedWithinHalfAMinuteOrAsTheAppCloses) {
     App app({.users = {Sample::NewPlayer(0)}});
     app.Become(0);
-    const auto coinsOnTheDisk = [&] {
-        return StoreDocument::Parse(OnTheDisk(app.DataFolder() / StoreFile::NAME)).Users().at(0)->Total_Coins;
-    };
-    app.ExpectError("did not reach the disk");
+    app.ExpectError("could not be saved");
     {
         const FailingDisk refusing(FailingDisk::Call::Rename, EPERM, FailingDisk::ALWAYS);
         app.Player().SetTotalCoinsAllTime(500);
@@ -134,11 +131,11 @@ TEST(ChildSaves, OneThatTheDeviceRefusesIsToldAsSuchAndSavedWithinHalfAMinuteOrA
         EXPECT_FALSE(app.Shows("too full"));
         app.Press("Okay");
         app.Advance(40);
-        EXPECT_EQ(coinsOnTheDisk(), 0);
+        EXPECT_EQ(app.Stored().users[0]->Total_Coins, 0);
         EXPECT_EQ(app.TopPopup(), PopupName::NONE) << "told once";
     }
     app.Advance(31);
-    app.AdvanceUntil([&] { return coinsOnTheDisk() == 500; }, 1);
+    EXPECT_EQ(app.Stored().users[0]->Total_Coins, 500);
 
     // Refused again after a save worked, it is told again; the device lets go before the app closes.
     {

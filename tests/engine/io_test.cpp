@@ -42,7 +42,6 @@ TEST(Files, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     setrlimit(RLIMIT_FSIZE, &limit);
     EXPECT_FALSE(written);
     EXPECT_EQ(Files::Read(file), "old");
-    driver.Quit();
     EXPECT_EQ(std::distance(fs::directory_iterator(driver.DataFolder()), {}), 1);
 }
 
@@ -87,26 +86,6 @@ TEST(Files, WritesLandInTheOrderGivenAreReadAsGivenAndAreAllOnTheDiskWhenTheRunE
     EXPECT_EQ(Names(folder), (std::set<std::string>{"a", "a.newer", "b", "large", "new"}));
 }
 
-/// What a run that starts now reads of the file, and what it then leaves in the folder.
-std::pair<std::string, std::set<std::string>> AsTheNextRunFindsIt(const fs::path& pFile) {
-    int found[2];
-    EXPECT_EQ(pipe(found), 0);
-    const pid_t reader = fork();
-    if (reader == 0) {
-        const std::string text = Files::Read(pFile).value_or("");
-        static_cast<void>(write(found[1], text.data(), text.size()));
-        _exit(0);
-    }
-    close(found[1]);
-    std::string text;
-    char buffer[65536];
-    for (ssize_t got; (got = read(found[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<size_t>(got));
-    close(found[0]);
-    waitpid(reader, nullptr, 0);
-    return {text, Names(pFile.parent_path())};
-}
-
 TEST(Files, AWriteThatHasReturnedOutlivesTheProcessKilledAtAnyMoment) {
     Driver driver;
     const fs::path file = driver.DataFolder() / "counted";
@@ -132,71 +111,31 @@ TEST(Files, AWriteThatHasReturnedOutlivesTheProcessKilledAtAnyMoment) {
         for (int count = 0; read(returned[0], &count, sizeof count) == sizeof count;)
             last = count;
         close(returned[0]);
-        // A write that returned may not have taken the file's place yet: the next run puts it there.
-        const auto [there, left] = AsTheNextRunFindsIt(file);
+        const std::string there = OnTheDisk(file);
         if (last == 0 && there.empty())
             continue;
         const int onDisk = std::stoi(there.substr(0, there.find(' ')));
         // The one that returned last, or the one after it, which was under way.
         EXPECT_THAT(onDisk, testing::AnyOf(last, last + 1)) << "round " << round;
         EXPECT_EQ(there.size(), bytes(onDisk).size());
-        EXPECT_EQ(left, std::set<std::string>{"counted"}) << "round " << round;
-        EXPECT_EQ(OnTheDisk(file), there);
         fs::remove(file);
     }
 }
 
-TEST(Files, AFileThatCannotBeReplacedIsToldOnceKeepsItsBytesAndLeavesWhatIsInItsPlace) {
+TEST(Files, AFileThatCannotBeReplacedIsToldByItsOwnWriteAndKeepsTheOldFile) {
     Driver driver;
-    const Scope listening;
-    std::vector<std::string> lost;
-    Files::OnLost().Add(listening,
-                        [&](const fs::path&, const Files::WriteResult& pFailure) { lost.push_back(pFailure.error); });
-    driver.ExpectError("A file did not reach the disk and is kept to be written again");
-    driver.ExpectError("taken could not be flushed to the disk");
     // A folder in the file's place: the bytes can be written beside it but cannot take its place.
     const fs::path file = driver.DataFolder() / "taken";
     fs::create_directories(file / "kept");
-    ASSERT_TRUE(Files::Write(file, "new"));
-    for (QDeadlineTimer limit(10'000); lost.empty() && !limit.hasExpired();)
-        driver.Step();
-    ASSERT_EQ(lost.size(), 1u);
-    EXPECT_THAT(lost[0], testing::HasSubstr("taken: Is a directory"));
-    EXPECT_TRUE(Files::Pending(file));
-    EXPECT_EQ(Files::Read(file), "new");
-    // Nor is a later write told again while nothing lands.
-    ASSERT_TRUE(Files::Write(file, "newer"));
-    const auto now = Files::WriteNow(file, "now");
-    EXPECT_FALSE(now);
-    EXPECT_FALSE(now.NoRoom());
+    const auto written = Files::Write(file, "new");
+    EXPECT_FALSE(written);
+    EXPECT_THAT(written.error, testing::HasSubstr("taken: Is a directory"));
+    EXPECT_FALSE(written.NoRoom());
+    EXPECT_FALSE(Files::Pending(file));
+    EXPECT_FALSE(Files::WriteNow(file, "now"));
     driver.Quit();
-    EXPECT_EQ(lost.size(), 1u);
     EXPECT_TRUE(fs::is_directory(file / "kept"));
     EXPECT_EQ(Names(driver.DataFolder()), std::set<std::string>{"taken"});
-}
-
-TEST(Files, TheNextRunTakesTheLastWholeWriteThatAKilledOneLeftAndNothingElse) {
-    Driver driver;
-    const fs::path folder = driver.DataFolder();
-    std::ofstream(folder / "store") << "landed";
-    // Readable: whole, and waiting to take the path's place. Write-only: made ahead, or cut off as it was filled.
-    const auto leave = [&](const std::string& pName, const std::string& pText, fs::perms pPermissions) {
-        std::ofstream(folder / pName) << pText;
-        fs::permissions(folder / pName, pPermissions);
-    };
-    const auto whole = fs::perms::owner_read | fs::perms::owner_write;
-    leave("store.new-7", "returned", whole);
-    leave("store.new-12", "returned last", whole);
-    leave("store.new-13", "cut off", fs::perms::owner_write);
-    leave("store.new-14", "", fs::perms::owner_write);
-    leave("store.new", "an earlier version's", whole);
-    leave("other.new-3", "of another file", whole);
-    EXPECT_EQ(Files::Read(folder / "store"), "returned last");
-    EXPECT_EQ(OnTheDisk(folder / "store"), "returned last");
-    EXPECT_EQ(Names(folder), (std::set<std::string>{"other.new-3", "store"}));
-    EXPECT_EQ(fs::status(folder / "store").permissions(), whole);
-    EXPECT_TRUE(Files::Exists(folder / "other"));
-    EXPECT_EQ(Names(folder), (std::set<std::string>{"other", "store"}));
 }
 
 TEST(Files, AFlushThatFailsIsToldOnceKeepsItsBytesAndIsWrittenAgainUnlessALaterWriteCame) {
@@ -261,20 +200,12 @@ TEST(Preferences, OnesThatCouldNotBeWrittenAreWrittenWithinHalfAMinuteOrAsTheApp
             const FailingDisk refusing(FailingDisk::Call::Rename, EPERM, FailingDisk::ALWAYS);
             Preferences::SetInt("count", 1);
             Preferences::SetInt("count", 2);
-            for (QDeadlineTimer limit(10'000);
-                 !Files::Pending(driver.DataFolder() / "preferences.json") && !limit.hasExpired();)
-                driver.Step();
         }
-        const fs::path file = driver.DataFolder() / "preferences.json";
-        if (stopping) {
+        if (stopping)
             driver.Quit();
-        } else {
-            // Given again, it lands moments later.
+        else
             driver.Step(31);
-            for (QDeadlineTimer limit(10'000); OnTheDisk(file).empty() && !limit.hasExpired();)
-                driver.Step();
-        }
-        EXPECT_THAT(OnTheDisk(file), testing::HasSubstr(R"("count": 2)"));
+        EXPECT_THAT(OnTheDisk(driver.DataFolder() / "preferences.json"), testing::HasSubstr(R"("count": 2)"));
     }
 }
 

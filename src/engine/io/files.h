@@ -14,8 +14,7 @@ const std::filesystem::path& DataFolder();
 /// The read-only folder that ships with the program and holds the asset bundles.
 const std::filesystem::path& StreamingFolder();
 
-/// What was last written to the path, even one that has not reached the disk yet. The first look at a path in a run
-/// puts in its place the last whole write that a killed run had left beside it.
+/// What was last written to the path, even one that has not reached the disk yet.
 std::optional<std::string> Read(const std::filesystem::path& pPath);
 /// False only when there is surely no file: one still to be written again is there.
 bool Exists(const std::filesystem::path& pPath);
@@ -34,13 +33,11 @@ struct [[nodiscard]] WriteResult {
     bool NoRoom() const;
 };
 
-/// The one way to write a file: owner-only, whole or not at all. Before it returns, the bytes are whole in a file
-/// beside the path, which the next run takes in the path's place if this one is killed before it could, and a full
-/// disk is told at once. Past the path's first write in a run it touches no folder, so that no frame waits for a
-/// busy disk. A thread of its own then puts the file in the path's place and flushes it to the disk. A file that
-/// cannot take the path's place or be flushed keeps its bytes in memory, where Read finds them, is told through
-/// OnLost once until a write of the path lands, and is written again by Retry until it lands or a later write takes
-/// its place. Writes are given on the app's main thread.
+/// The one way to write a file: owner-only, whole or not at all. Before it returns, the bytes are in the old file's
+/// place, so that a process that is killed after it keeps them, and a full disk or a file that may not be replaced
+/// is told at once. A thread of its own then flushes them to the disk, so that no frame waits for the disk. A flush
+/// that fails keeps the bytes in memory, where Read finds them, is told once through OnLost, and is written again by
+/// Retry until it lands or a later write takes its place. Writes are given on the app's main thread.
 WriteResult Write(const std::filesystem::path& pPath, std::string_view pBytes);
 /// The same, but flushed when it returns: for a file that a library or another process opens next.
 WriteResult WriteNow(const std::filesystem::path& pPath, std::string_view pBytes);
