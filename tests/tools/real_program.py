@@ -204,10 +204,16 @@ def screen_reader_started_by_hand(home):
 
 
 def press(name):
-    """Presses a control through the accessibility bus, as a screen reader's command does."""
-    control = wait_for(f"the control {name!r}",
-                       lambda: next((e for e in elements() if e.name == name and is_control(e)), None))
-    control.queryAction().doAction(0)
+    """Presses a control through the accessibility bus, as a screen reader's command does. As a screen changes, the
+    program hands a screen reader every control anew, so one found just before is looked up again."""
+    for _ in range(10):
+        control = wait_for(f"the control {name!r}",
+                           lambda: next((e for e in elements() if e.name == name and is_control(e)), None))
+        with suppress(NotImplementedError):
+            control.queryAction().doAction(0)
+            return
+        time.sleep(0.1)
+    sys.exit(f"The control {name!r} went each time as it was pressed")
 
 
 def is_control(element):
