@@ -334,6 +334,26 @@ TEST(ScreensAloud, AChallengesResultsAreSaidOnceEachAsTheyShow) {
     EXPECT_LT(said.find("NEW HIGH SCORE!"), said.find("GREAT JOB!"));
 }
 
+TEST(ScreensAloud, TheResultsScoresAndPointsAreHeardWholeBeforeTheCostumeThatTheyWin) {
+    // A slow voice, so that the scores and the points are still being said as the costume comes.
+    StandinSpeech speech(0.12);
+    App app({.users = {Sample::NewPlayer()}},
+            {.hand = Hand::ScreenReader, .screenReaderPauses = false, .desktopServices = true});
+    app.Become(0).Player().SetScoreAwarded(80);
+    app.Player().SetGameHighScore(GameID::Tag, 50);
+    app.Open(ViewName::ViewGameOver, ViewGameOverData{GameID::Tag, true, false});
+    const auto find = [&](std::string_view pEnd) {
+        return std::ranges::find_if(speech.phrases, [&](const auto& pPhrase) { return pPhrase.text.ends_with(pEnd); });
+    };
+    app.AdvanceUntil(
+        [&] { return find(" Costume Unlocked") != speech.phrases.end() && find(" Costume Unlocked")->ended; }, 30);
+    for (const char* text : {"HIGH SCORE 50. SCORE 80", "80 Points Awarded"}) {
+        ASSERT_NE(find(text), speech.phrases.end()) << text;
+        EXPECT_FALSE(find(text)->cut) << text;
+    }
+    EXPECT_GE(*find(" Costume Unlocked")->begun, *find("80 Points Awarded")->ended);
+}
+
 TEST(ScreensAloud, TheCoachsQuestionIsSaidOnceAsItShows) {
     for (const bool firstRun : {false, true}) {
         SCOPED_TRACE(firstRun);

@@ -67,7 +67,8 @@ void PopupLootBox::OnEnterUse() {
     _avatarRenderer->SetAppearance(GetMediator().GetAppearance(outfitId));
     Mediator::PlaySound("LootBoxOpening");
     Mediator::PlaySound("LootBoxExplosion");
-    ScreenReader::Say(Text::Format(Constants::CALLOUT_COSTUME_UNLOCK, name));
+    // After the award that won it, which is still being said as the box comes.
+    ScreenReader::Say(Text::Format(Constants::CALLOUT_COSTUME_UNLOCK, name), ScreenReader::Manner::Queue);
 
     _closedBox->SetOffset({0, DROP_HEIGHT});
     tweens.Sequence()
