@@ -5,6 +5,7 @@
 #include "support/driver.h"
 #include "support/failing_disk.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
@@ -14,6 +15,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <set>
 #include <sys/resource.h>
@@ -25,6 +27,7 @@ namespace Quillon {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 TEST(Files, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     Driver driver;
@@ -147,24 +150,29 @@ TEST(Files, AFlushThatFailsIsToldOnceKeepsItsBytesAndIsWrittenAgainUnlessALaterW
         lost.push_back(pPath.filename().string() + ": " + pFailure.error);
     });
     driver.ExpectError("A file did not reach the disk and is kept to be written again");
+    // The flushes are the writer thread's, which may take its time. Its results are taken as they come, on a clock that
+    // stands still, so that no half-minute try of the app's own comes in between.
+    const auto waitFor = [](const std::function<bool()>& pDone) {
+        for (QDeadlineTimer limit(10'000); !pDone() && !limit.hasExpired(); std::this_thread::sleep_for(1ms))
+            QCoreApplication::processEvents();
+    };
     {
         const FailingDisk failing(FailingDisk::Call::Flush, EIO, FailingDisk::ALWAYS);
         ASSERT_TRUE(Files::Write(folder / "a", "first"));
-        for (QDeadlineTimer limit(10'000); lost.empty() && !limit.hasExpired();)
-            driver.Step();
+        waitFor([&] { return !lost.empty(); });
         EXPECT_THAT(lost, testing::ElementsAre(testing::HasSubstr("a: could not write")));
         EXPECT_TRUE(Files::Pending(folder / "a"));
         EXPECT_EQ(Files::Read(folder / "a"), "first");
-        // Tried again while the disk still fails, it is not told again.
+        // Tried again while the disk still fails, it is kept to be tried again and not told again.
         Files::Retry();
-        for (int frame = 0; frame < 60; ++frame)
-            driver.Step();
+        waitFor([&] { return FailingDisk::Failed(FailingDisk::Call::Flush) >= 2 && Files::Pending(folder / "a"); });
         EXPECT_GE(FailingDisk::Failed(FailingDisk::Call::Flush), 2);
+        EXPECT_TRUE(Files::Pending(folder / "a"));
+        EXPECT_EQ(Files::Read(folder / "a"), "first");
         EXPECT_EQ(lost.size(), 1);
 
         ASSERT_TRUE(Files::Write(folder / "b", "lost, then replaced"));
-        for (QDeadlineTimer limit(10'000); lost.size() < 2 && !limit.hasExpired();)
-            driver.Step();
+        waitFor([&] { return lost.size() >= 2; });
         ASSERT_EQ(lost.size(), 2);
     }
     // The disk mends. A later write of "b" takes the place of the one that was lost; "a" is written again within
