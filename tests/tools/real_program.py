@@ -7,7 +7,6 @@ import os
 import shutil
 import signal
 import socket
-import stat
 import subprocess
 import sys
 import tempfile
@@ -336,13 +335,7 @@ def check_stop_signals(home):
                 display.kill()
                 display.wait()
         assert sound_of_first_player(home) != before, f"{way} lost the change"
-        # Nothing is left on its way to a file. A display's loss may end the program on another thread than its own,
-        # which leaves the empty files made ahead for the next writes; they are not readable, and the next start
-        # removes them.
-        left = [name for name in os.listdir(f"{home}/kinetra") if ".new" in name]
-        if way == "display":
-            left = [name for name in left if os.stat(f"{home}/kinetra/{name}").st_mode & stat.S_IRUSR]
-        assert not left, os.listdir(f"{home}/kinetra")
+        assert not [name for name in os.listdir(f"{home}/kinetra") if ".new" in name], os.listdir(f"{home}/kinetra")
         if way != "display":
             assert status == 0, f"{way} ended the program with {status}: {told}"
 

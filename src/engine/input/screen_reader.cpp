@@ -162,6 +162,11 @@ bool IsClear(const Utterance& pUtterance) {
     return !urgent || *urgent > ScreenReader::SecondsToSay(pUtterance.text);
 }
 
+/// What the app has just said, for HasJustSaid.
+void RememberSaid(std::string_view pText) {
+    s_Speech->said.push_back({Words(pText), Words(pText, Within::Sentences), Time::SinceStart()});
+}
+
 /// Gives the speech engine the first phrase that is still to be heard.
 void BeginNext() {
     auto& queue = s_Speech->queue;
@@ -203,7 +208,7 @@ void ScreenReader::Say(std::string_view pText, Manner pManner, Voice pVoice) {
         Engine::Outside().StopSpeaking();
     const bool wasSpeaking = IsSpeaking() && !cutsOff;
     queue.push_back({std::string(pText), pManner, pVoice});
-    s_Speech->said.push_back({Words(pText), Words(pText, Within::Sentences), Time::SinceStart()});
+    RememberSaid(pText);
     if (!wasSpeaking)
         BeginNext();
 }
@@ -212,6 +217,7 @@ void ScreenReader::AnnounceScreen(std::string_view pName) {
     if (!IsEnabled() || pName.empty())
         return;
     auto& queue = s_Speech->queue;
+    const bool begins = queue.empty() || !Holds(queue.front());
     // What holds is heard first, and what was raised a moment ago after the name; the rest is over.
     std::deque<Utterance> held, following;
     for (Utterance& utterance : queue)
@@ -219,14 +225,13 @@ void ScreenReader::AnnounceScreen(std::string_view pName) {
             held.push_back(std::move(utterance));
         else if (utterance.IsOfThisMoment())
             following.push_back(std::move(utterance));
-    const bool begins = queue.empty() || !Holds(queue.front());
     if (!queue.empty() && begins)
         Engine::Outside().StopSpeaking();
     queue = std::move(held);
     queue.push_back({std::string(pName), Manner::Insist, Voice::Cue});
     for (Utterance& utterance : following)
         queue.push_back(std::move(utterance));
-    s_Speech->said.push_back({Words(pName), Words(pName, Within::Sentences), Time::SinceStart()});
+    RememberSaid(pName);
     if (begins)
         BeginNext();
 }

@@ -60,7 +60,7 @@ void ViewFitnessAssessment::OnInitialPopupDismissed() {
 
 void ViewFitnessAssessment::ShowHeader() {
     _header->SetActive(true);
-    NameScreen("Fitness assessment");
+    NameScreen(SpokenNameOf(ViewName::ViewFitnessAssessment));
 }
 
 void ViewFitnessAssessment::SubmitDetails() {
